@@ -1,0 +1,141 @@
+// One radio object's copy of the codeplug: the 640-byte image of radio memory 0x2D80..0x2FFF
+// and one record per fixed block, list header and list entry.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "codeplug/area_table.h"
+#include "codeplug/byte_record.h"
+
+namespace quendal {
+
+// Record kinds of the raw access operations (area + 1).
+enum RecordKind : int {
+    kIdentityRecord = 1,
+    kAlignmentRecord = 2,
+    kRadioWideRecord = 3,
+    kModeRecord = 4,
+    kSystemRecord = 5,
+    kPhoneRecord = 6,
+    kAliasRecord = 7,
+    kCwidRecord = 9,
+    kAtodRecord = 10,
+};
+
+// Offsets inside the radio-wide block.
+inline constexpr std::uint16_t kUsedLengthOffset = 34;
+inline constexpr std::uint16_t kRadioWideChecksum = 49;
+inline constexpr std::uint16_t kRadioWideAddress = 0x2DBA;
+// Image offsets of the fixed blocks.
+inline constexpr std::uint16_t kIdentityOffset = 0;
+inline constexpr std::uint16_t kAlignmentOffset = 19;
+inline constexpr std::uint16_t kRadioWideOffset = 58;
+// The maker notice fills image offsets 619..639 when fewer than 619 bytes are in use.
+inline constexpr std::uint16_t kMakerNoticeOffset = 619;
+inline constexpr char kMakerNotice[] = "VESKAR CODEPLUG 8630 ";
+static_assert(sizeof kMakerNotice - 1 == kImageSize - kMakerNoticeOffset);
+
+// No layout fault recorded.
+inline constexpr int kNoLayoutFault = -1;
+
+class CodeplugMemory {
+public:
+    CodeplugMemory();
+
+    // Layout and records.
+    void SetupImageLayout(std::uint16_t aliasEntryLength, std::uint8_t aliasHeaderTag);
+    void AllocateImageRecords();
+    void ClearImageRecords(std::uint8_t aliasHeaderTag);
+    void FreeImageRecords();
+    bool Allocated() const { return allocated_; }
+
+    // Image side of the codeplug life cycle.
+    void ParseImageLayout(const std::uint8_t* image);
+    void SplitImage(const std::uint8_t* image);
+    std::uint16_t RepackAreas(std::uint8_t* radioWideBytes);
+    void AssembleImage();
+    void UpdateImageChecksums();
+    int VerifyImageChecksums() const;
+
+    // The first area of the last parse, or of the signalling entry length taken from the image,
+    // that could not be accepted; kNoLayoutFault when none.
+    int LayoutFault() const;
+
+    // Raw access for the exported functions; nullptr / 0 for kinds and places they do not list.
+    std::uint8_t* BytePointer(int offset, int index, int kind);
+    void SetByte(int offset, int index, int kind, std::uint8_t value);
+    std::uint8_t GetHeaderByte(int offset, int kind) const;
+    void SetHeaderByte(int offset, int kind, std::uint8_t value);
+    int DecodeBitField(int offset, std::uint8_t mask, int index, int kind) const;
+    std::uint8_t* RadioTypePointer();
+    std::uint32_t ModelCodeFromImage() const;
+
+    void LoadSystemEntryLength(const std::uint8_t* image);
+
+    // Reads block 1, 2, 3 or 10 (identity, alignment, radio-wide, ATOD) of the connected radio
+    // into its record through the block link; 0 or a link failure code.
+    int ReadCodeplugBlockFromRadio(int port, int block);
+
+    // Records.
+    std::uint16_t usedLength() const { return usedLength_; }
+    ByteRecord& wholeImage() { return wholeImage_; }
+    const ByteRecord& wholeImage() const { return wholeImage_; }
+    ByteRecord& identityBlock() { return identity_; }
+    ByteRecord& alignmentBlock() { return alignment_; }
+    ByteRecord& radioWideBlock() { return radioWide_; }
+    ByteRecord& radioWideCache() { return radioWideCache_; }
+    ByteRecord& header(int area) { return headers_[area - kModeArea]; }
+    const ByteRecord& header(int area) const { return headers_[area - kModeArea]; }
+    // Entry arrays of areas 3..7, element 0 being the cache slot.
+    std::vector<ByteRecord>& entries(int area) { return entries_[area - kModeArea]; }
+    const std::vector<ByteRecord>& entries(int area) const { return entries_[area - kModeArea]; }
+    ByteRecord& cwidRecord() { return cwid_; }
+    ByteRecord& cwidCache() { return cwidCache_; }
+    ByteRecord& atodRecord() { return atod_; }
+    ByteRecord& talkaroundChecksum() { return talkaroundChecksum_; }
+    std::uint16_t heldTalkaroundCount = 0;
+
+private:
+    struct InitialArea {
+        std::uint16_t start, pointerLocation, entryLength, headerLength, maximum, minimum, count,
+            checksumPosition;
+    };
+
+    void InitImageLayout();
+    void ReadAreaPointers(const std::uint8_t* image);
+    void ReadAreaCounts(const std::uint8_t* image);
+    void RefuseUnsafeAreas();
+    void NoteFault(int area);
+    void LoadAliasNames();
+    ByteRecord* Record(int kind, int index);
+    const ByteRecord* Record(int kind, int index) const;
+    // Writes a record's length bytes at a radio address, clipped to the image.
+    void PutRecord(std::uint32_t address, const ByteRecord& record);
+    std::size_t RecordsAllocated(int area) const;
+    static bool Repeater();
+    static bool MobileOrPortable();
+
+    std::uint16_t usedLength_ = 0;
+    const std::uint16_t capacity_ = kImageSize;
+    const std::uint16_t baseAddress_ = kImageBase;
+    ByteRecord wholeImage_{kImageSize};
+    ByteRecord identity_{19};
+    ByteRecord alignment_{39};
+    ByteRecord radioWide_{50};
+    ByteRecord radioWideCache_{50};
+    std::array<ByteRecord, 4> headers_{ByteRecord(3), ByteRecord(3), ByteRecord(3), ByteRecord(3)};
+    std::array<std::vector<ByteRecord>, 5> entries_;  // areas 3, 4, 5, 6, 7
+    ByteRecord cwid_{15};
+    ByteRecord cwidCache_{15};
+    ByteRecord atod_{21};
+    ByteRecord talkaroundChecksum_{1};
+    std::array<InitialArea, kAreaCount> initial_{};
+    const std::uint16_t usedLengthOffset_ = kUsedLengthOffset;
+    bool allocated_ = false;
+    int parseFault_ = kNoLayoutFault;
+    int entryLengthFault_ = kNoLayoutFault;
+};
+
+}  // namespace quendal

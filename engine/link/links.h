@@ -1,0 +1,12 @@
+// The three serial links of the library.
+#pragma once
+
+#include "link/serial_link.h"
+
+namespace quendal {
+
+extern SerialLink CodeplugLink;  // codeplug read and program; the one CONFIGUREPORT changes
+extern SerialLink BlockLink;     // single blocks and the identity comparison
+extern SerialLink ServiceLink;   // alignment operations
+
+}  // namespace quendal

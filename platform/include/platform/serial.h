@@ -1,0 +1,52 @@
+// Serial ports COM1..COM4 over POSIX termios.
+//
+// COMn is the device named by the environment variable VESKAR_COMn when it is set, else
+// /dev/ttyS(n-1). Ports are identified by small non-negative ids; every failure is negative.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+// The device path for "COM1".."COM4" (empty for any other name).
+std::string SerialDevicePath(const char* name);
+
+// Opens "COMn" in raw mode (no echo, no line editing, no flow control, 8-bit clean) and
+// discards characters left waiting from before. The queue sizes are accepted and unused.
+// Returns a port id (>= 0), or a negative value when the name is unknown or the device cannot
+// be opened.
+int OpenComm(const char* name, int inQueue, int outQueue);
+
+// Applies a settings text "COMn:baud,parity,data,stop" (parity n/e/o/m/s, data 5..8, stop
+// field 1 = one stop bit, 2 or 3 = two stop bits). Returns 0, or a negative value for a text
+// it cannot read or a line that refuses the settings (the line then keeps its old settings).
+int SetCommSettings(int port, const char* settings);
+
+// Bits on the wire per character of the port's current line format (start + data + parity +
+// stop) and its speed in baud; 0 for an unknown port.
+int CommBitsPerChar(int port);
+int CommBaud(int port);
+
+int WriteCommChar(int port, std::uint8_t c);  // 1 written, negative on failure
+int ReceiveQueueCount(int port);              // characters waiting; negative on failure
+int ReadCommChar(int port, std::uint8_t* c);  // 1 read, 0 nothing waiting, negative failure
+
+// Blocks (poll on the descriptor) until at least one character waits or timeoutSeconds of
+// monotonic time have passed. Returns 1 when a character waits, 0 on time-out, negative on
+// failure. Never spins.
+int WaitCommInput(int port, double timeoutSeconds);
+
+int CloseComm(int port);
+
+// Line statistics for benchmarks: every character written or read adds its line time
+// (bits per character / baud of the port at that moment).
+struct LineStatistics {
+    std::uint64_t charactersWritten = 0;
+    std::uint64_t charactersRead = 0;
+    double lineSeconds = 0.0;
+};
+LineStatistics GetLineStatistics();
+void ResetLineStatistics();
+
+}  // namespace platform
