@@ -25,8 +25,8 @@ int TotalAreaBytes(int first, int last) {
 }
 
 void SetAreaEntry(int area, std::uint16_t start, std::uint16_t entryLength,
-                  std::uint16_t pointerLocation, std::uint16_t headerLength,
-                  std::uint16_t maximum, std::uint16_t minimum, std::uint16_t count) {
+                  std::uint16_t pointerLocation, std::uint16_t headerLength, std::uint16_t maximum,
+                  std::uint16_t minimum, std::uint16_t count) {
     AreaTable& t = CodeplugAreaTable;
     t.start[area] = start;
     t.entryLength[area] = entryLength;

@@ -61,8 +61,8 @@ std::uint16_t AreaPointerValue(std::uint8_t high, std::uint8_t low);
 int TotalAreaBytes(int first, int last);
 
 void SetAreaEntry(int area, std::uint16_t start, std::uint16_t entryLength,
-                  std::uint16_t pointerLocation, std::uint16_t headerLength,
-                  std::uint16_t maximum, std::uint16_t minimum, std::uint16_t count);
+                  std::uint16_t pointerLocation, std::uint16_t headerLength, std::uint16_t maximum,
+                  std::uint16_t minimum, std::uint16_t count);
 
 // Radio address of entry n (from 1) of an area; 0 when the area's count is not positive.
 // With n = count + 1 it is the address just past the area.

@@ -14,7 +14,9 @@ void ByteRecord::SetLength(std::uint16_t length) {
     length_ = std::min<std::uint16_t>(length, size());
 }
 
-void ByteRecord::Fill(std::uint8_t value) { std::fill(data_.begin(), data_.end(), value); }
+void ByteRecord::Fill(std::uint8_t value) {
+    std::fill(data_.begin(), data_.end(), value);
+}
 
 void ByteRecord::CopyFrom(const std::uint8_t* source) {
     std::copy_n(source, length_, data_.begin());

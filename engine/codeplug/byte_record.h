@@ -27,7 +27,7 @@ public:
     // Sets the number of bytes the operations copy and sum, at most the allocated size.
     void SetLength(std::uint16_t length);
 
-    void Fill(std::uint8_t value);           // all allocated bytes
+    void Fill(std::uint8_t value);              // all allocated bytes
     void CopyFrom(const std::uint8_t* source);  // `length` bytes
     void CopyIn(const std::uint8_t* source, std::uint16_t offset, std::uint16_t count);
     std::uint8_t ByteSum() const;

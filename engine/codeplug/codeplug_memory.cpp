@@ -36,7 +36,9 @@ void PutWord(std::uint8_t* p, std::uint16_t value) {
     p[1] = static_cast<std::uint8_t>(value & 0xFF);
 }
 
-bool ValidLayoutKind() { return LayoutKind <= 3; }
+bool ValidLayoutKind() {
+    return LayoutKind <= 3;
+}
 
 // Does [start, start + length) lie inside the variable part of the image?
 bool InsideAreaWindow(std::uint32_t start, std::uint32_t length) {
@@ -45,11 +47,17 @@ bool InsideAreaWindow(std::uint32_t start, std::uint32_t length) {
 
 }  // namespace
 
-CodeplugMemory::CodeplugMemory() { InitImageLayout(); }
+CodeplugMemory::CodeplugMemory() {
+    InitImageLayout();
+}
 
-bool CodeplugMemory::Repeater() { return LayoutKind == 3; }
+bool CodeplugMemory::Repeater() {
+    return LayoutKind == 3;
+}
 
-bool CodeplugMemory::MobileOrPortable() { return LayoutKind <= 2; }
+bool CodeplugMemory::MobileOrPortable() {
+    return LayoutKind <= 2;
+}
 
 void CodeplugMemory::InitImageLayout() {
     // start, pointer location, entry length, header length, maximum, minimum, count, checksum
@@ -72,14 +80,15 @@ void CodeplugMemory::SetupImageLayout(std::uint16_t aliasEntryLength, std::uint8
     std::array<InitialArea, kAreaCount> layout = initial_;
     const bool valid = ValidLayoutKind();
     if (!valid) {
-        platform::MessageBox(0, "Invalid radio, Please Contact Product Severice!", "Allocate Memory",
-                             platform::kMbOk | platform::kMbTaskModal);
+        platform::MessageBox(0, "Invalid radio, Please Contact Product Severice!",
+                             "Allocate Memory", platform::kMbOk | platform::kMbTaskModal);
     } else {
         const KindLayout& k = kKindLayouts[LayoutKind];
         layout[kModeArea].entryLength = k.modeEntryLength;
         layout[kModeArea].maximum = k.modeMaximum;
         layout[kSystemArea].entryLength = k.systemEntryLength;
-        layout[kAliasArea].entryLength = std::min<std::uint16_t>(aliasEntryLength, kEntryRecordSize[3]);
+        layout[kAliasArea].entryLength =
+            std::min<std::uint16_t>(aliasEntryLength, kEntryRecordSize[3]);
     }
     for (int area = 0; area < kAreaCount; ++area) {
         const InitialArea& a = layout[area];
@@ -87,8 +96,8 @@ void CodeplugMemory::SetupImageLayout(std::uint16_t aliasEntryLength, std::uint8
                      a.minimum, a.count);
     }
     if (!valid) {
-        platform::MessageBox(0, "Invalid radio, Please Contact Product Severice!", "Allocate Memory",
-                             platform::kMbOk | platform::kMbTaskModal);
+        platform::MessageBox(0, "Invalid radio, Please Contact Product Severice!",
+                             "Allocate Memory", platform::kMbOk | platform::kMbTaskModal);
         return;
     }
     if (!allocated_) {
@@ -106,7 +115,8 @@ void CodeplugMemory::AllocateImageRecords() {
     const AreaTable& t = CodeplugAreaTable;
     for (int area = kModeArea; area <= kTalkaroundArea; ++area) {
         const int i = area - kModeArea;
-        const std::size_t n = (area == kTalkaroundArea ? t.maximum[kModeArea] : t.maximum[area]) + 1u;
+        const std::size_t n =
+            (area == kTalkaroundArea ? t.maximum[kModeArea] : t.maximum[area]) + 1u;
         ByteRecord::DefaultLength = kEntryRecordSize[i];
         entries_[i].assign(n, ByteRecord());
         for (ByteRecord& r : entries_[i]) {
@@ -182,8 +192,8 @@ void CodeplugMemory::ReadAreaCounts(const std::uint8_t* image) {
     AreaTable& t = CodeplugAreaTable;
     // A count can only be read from a header that lies inside the image.
     for (int area = kModeArea; area <= kAtodArea; ++area) {
-        const std::uint16_t need = area == kTalkaroundArea ? 1 : std::max<std::uint16_t>(
-                                                                     t.headerLength[area], 1);
+        const std::uint16_t need =
+            area == kTalkaroundArea ? 1 : std::max<std::uint16_t>(t.headerLength[area], 1);
         if (t.start[area] != 0 && !InsideAreaWindow(t.start[area], need)) {
             NoteFault(area);
             t.start[area] = 0;
@@ -197,7 +207,8 @@ void CodeplugMemory::ReadAreaCounts(const std::uint8_t* image) {
             continue;
         }
         if (area == kTalkaroundArea) {
-            t.count[area] = t.start[kModeArea] != 0 ? image[t.start[kModeArea] - kImageBase + 1] : 0;
+            t.count[area] =
+                t.start[kModeArea] != 0 ? image[t.start[kModeArea] - kImageBase + 1] : 0;
         } else if (area == kCwidArea) {
             t.count[area] = 1;
         } else {
@@ -366,8 +377,8 @@ void CodeplugMemory::AssembleImage() {
             ByteRecord& alias = entries(kAliasArea)[k];
             std::fill_n(alias.bytes(), alias.length(), static_cast<std::uint8_t>(' '));
             const char* name = AliasNameTable.Name(k);
-            const std::size_t n = std::min<std::size_t>(
-                strnlen(name, AliasNames::kSlotSize), alias.length());
+            const std::size_t n =
+                std::min<std::size_t>(strnlen(name, AliasNames::kSlotSize), alias.length());
             std::memcpy(alias.bytes(), name, n);
         }
     }
@@ -490,16 +501,26 @@ const ByteRecord* CodeplugMemory::Record(int kind, int index) const {
         return &array[index];
     };
     switch (kind) {
-        case kIdentityRecord: return &identity_;
-        case kAlignmentRecord: return &alignment_;
-        case kRadioWideRecord: return &radioWide_;
-        case kModeRecord: return entry(kModeArea);
-        case kSystemRecord: return entry(kSystemArea);
-        case kPhoneRecord: return entry(kPhoneArea);
-        case kAliasRecord: return entry(kAliasArea);
-        case kCwidRecord: return &cwid_;
-        case kAtodRecord: return &atod_;
-        default: return nullptr;
+        case kIdentityRecord:
+            return &identity_;
+        case kAlignmentRecord:
+            return &alignment_;
+        case kRadioWideRecord:
+            return &radioWide_;
+        case kModeRecord:
+            return entry(kModeArea);
+        case kSystemRecord:
+            return entry(kSystemArea);
+        case kPhoneRecord:
+            return entry(kPhoneArea);
+        case kAliasRecord:
+            return entry(kAliasArea);
+        case kCwidRecord:
+            return &cwid_;
+        case kAtodRecord:
+            return &atod_;
+        default:
+            return nullptr;
     }
 }
 
@@ -545,7 +566,9 @@ int CodeplugMemory::DecodeBitField(int offset, std::uint8_t mask, int index, int
     return ((*r)[offset] & mask) == mask ? 1 : 0;
 }
 
-std::uint8_t* CodeplugMemory::RadioTypePointer() { return wholeImage_.bytes() + 10; }
+std::uint8_t* CodeplugMemory::RadioTypePointer() {
+    return wholeImage_.bytes() + 10;
+}
 
 std::uint32_t CodeplugMemory::ModelCodeFromImage() const {
     const std::uint8_t* id = wholeImage_.bytes();
@@ -588,9 +611,15 @@ int CodeplugMemory::ReadCodeplugBlockFromRadio(int port, int block) {
 
     int result = 0;
     switch (block) {
-        case 1: result = link.ReadMemory(port, 0, identity_.bytes(), 0x2D80, 19); break;
-        case 2: result = link.ReadMemory(port, 0, alignment_.bytes(), 0x2D93, 39); break;
-        case 3: result = link.ReadMemory(port, 0, radioWide_.bytes(), kRadioWideAddress, 50); break;
+        case 1:
+            result = link.ReadMemory(port, 0, identity_.bytes(), 0x2D80, 19);
+            break;
+        case 2:
+            result = link.ReadMemory(port, 0, alignment_.bytes(), 0x2D93, 39);
+            break;
+        case 3:
+            result = link.ReadMemory(port, 0, radioWide_.bytes(), kRadioWideAddress, 50);
+            break;
         case 10: {
             // The ATOD block lies where the connected radio's own pointer says.
             std::uint8_t pointer[2] = {0, 0};
@@ -606,7 +635,8 @@ int CodeplugMemory::ReadCodeplugBlockFromRadio(int port, int block) {
             }
             break;
         }
-        default: break;
+        default:
+            break;
     }
     link.SetStepSettings(saved);
     return result;

@@ -18,7 +18,9 @@ struct TransferState {
 };
 TransferState Transfer;
 
-char NibbleChar(unsigned nibble) { return static_cast<char>(0x30 + (nibble & 0x0F)); }
+char NibbleChar(unsigned nibble) {
+    return static_cast<char>(0x30 + (nibble & 0x0F));
+}
 
 // Maps the hexadecimal letters of a frame text to ':'..'?'.
 void MapHexLetters(std::string& text) {
@@ -237,9 +239,9 @@ int SerialLink::ReadBlock(const Port& port, std::uint8_t* destination, std::uint
 
 int SerialLink::WriteBlock(const Port& port, const std::uint8_t* data, std::uint16_t address,
                            std::uint16_t n) const {
-    const std::string frame = BuildDataFrame(static_cast<std::uint8_t>(leadByte),
-                                             static_cast<std::uint8_t>(writeOpcode), address,
-                                             data, n);
+    const std::string frame =
+        BuildDataFrame(static_cast<std::uint8_t>(leadByte), static_cast<std::uint8_t>(writeOpcode),
+                       address, data, n);
     platform::SendMessage(ownerWindow, platform::kMsgDataFrame, 0,
                           reinterpret_cast<std::intptr_t>(frame.c_str()));
     if (const int r = SendFrameEchoed(port, frame); r != kLinkOk) {
@@ -388,8 +390,7 @@ std::int32_t SerialLink::WriteMemory(int port, const std::uint8_t* buffer, std::
         while (Transfer.writePosition < count) {
             const auto n = static_cast<std::uint16_t>(
                 std::min<std::size_t>(writeBlockSize, count - Transfer.writePosition));
-            if (const int r = WriteBlock(p, buffer + Transfer.writePosition, at, n);
-                r != kLinkOk) {
+            if (const int r = WriteBlock(p, buffer + Transfer.writePosition, at, n); r != kLinkOk) {
                 return r;
             }
             Transfer.writePosition += n;
@@ -437,17 +438,30 @@ int SerialLink::SetLinkParameter(int id, std::int32_t value) {
                 writeBlockSize = v;
             }
             break;
-        case 4: dataBaudRate = v; break;
-        case 5: skipStop = v; break;
+        case 4:
+            dataBaudRate = v;
+            break;
+        case 5:
+            skipStop = v;
+            break;
         case 6:
             skipSpeedSwitch = v;
             dataBaudRate = v != 0 ? 1200 : 9600;
             break;
-        case 7: skipFinalReset = v; break;
-        case 8: skipFirstReset = v; break;
-        case 9: skipReadLoop = v; break;
-        case 10: skipWriteLoop = v; break;
-        default: break;
+        case 7:
+            skipFinalReset = v;
+            break;
+        case 8:
+            skipFirstReset = v;
+            break;
+        case 9:
+            skipReadLoop = v;
+            break;
+        case 10:
+            skipWriteLoop = v;
+            break;
+        default:
+            break;
     }
     return 1;
 }

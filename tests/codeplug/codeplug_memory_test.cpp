@@ -18,9 +18,12 @@ using fixtures::SampleLayout;
 
 std::uint16_t LayoutKindOf(RadioKind kind) {
     switch (kind) {
-        case RadioKind::Mobile: return 1;
-        case RadioKind::Portable: return 2;
-        case RadioKind::Repeater: return 3;
+        case RadioKind::Mobile:
+            return 1;
+        case RadioKind::Portable:
+            return 2;
+        case RadioKind::Repeater:
+            return 3;
     }
     return 1;
 }
@@ -50,8 +53,8 @@ void Process(CodeplugMemory& memory) {
 class CodeplugMemoryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        previousBoxHandler_ = platform::SetMessageBoxHandler(
-            [this](const platform::MessageBoxRequest& r) {
+        previousBoxHandler_ =
+            platform::SetMessageBoxHandler([this](const platform::MessageBoxRequest& r) {
                 boxes_.push_back(r);
                 return platform::kIdOk;
             });
@@ -105,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"MobileMaxAliases", {RadioKind::Mobile, 2, 0, 0, 24, true, false, true, 0}},
         RoundTripCase{"MobileModesOnly", {RadioKind::Mobile, 1, 0, 0, 0, false, false, false, 0}},
         RoundTripCase{"Portable", {RadioKind::Portable, 16, 2, 1, 4, true, false, true, 0}},
-        RoundTripCase{"PortableShortSystems", {RadioKind::Portable, 2, 3, 1, 1, true, false, true, 'Z'}},
+        RoundTripCase{"PortableShortSystems",
+                      {RadioKind::Portable, 2, 3, 1, 1, true, false, true, 'Z'}},
         RoundTripCase{"Repeater", {RadioKind::Repeater, 16, 7, 0, 0, false, true, true, 0}},
         RoundTripCase{"RepeaterNoCwid", {RadioKind::Repeater, 3, 1, 0, 0, false, false, true, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -240,26 +244,26 @@ TEST_P(ChecksumFlipTest, FlippedByteIsReportedWithItsArea) {
         {c.kind, 3, 1, 1, 2, c.kind != RadioKind::Repeater, c.kind == RadioKind::Repeater, true});
     fixtures::Image image = sample.image;
     const std::size_t offsets[] = {0, 19, 58};
-    const std::size_t at = c.area < 3 ? offsets[c.area] + 3 : sample.areas[c.area].start - 0x2D80 + 4;
+    const std::size_t at =
+        c.area < 3 ? offsets[c.area] + 3 : sample.areas[c.area].start - 0x2D80 + 4;
     image[at] ^= 0x01;
     Load(memory_, c.kind, image);
     EXPECT_EQ(memory_.VerifyImageChecksums(), c.result);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Areas, ChecksumFlipTest,
-    ::testing::Values(FlipCase{"Identity", RadioKind::Mobile, 0, 57},
-                      FlipCase{"Alignment", RadioKind::Mobile, 1, 58},
-                      FlipCase{"RadioWide", RadioKind::Mobile, 2, 59},
-                      FlipCase{"Modes", RadioKind::Mobile, 3, 60},
-                      FlipCase{"Systems", RadioKind::Mobile, 4, 61},
-                      FlipCase{"Phones", RadioKind::Mobile, 5, 62},
-                      FlipCase{"Aliases", RadioKind::Mobile, 6, 63},
-                      FlipCase{"Talkaround", RadioKind::Mobile, 7, 64},
-                      FlipCase{"Atod", RadioKind::Mobile, 9, 66},
-                      FlipCase{"RepeaterCwid", RadioKind::Repeater, 8, 65},
-                      FlipCase{"RepeaterAtod", RadioKind::Repeater, 9, 66}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Areas, ChecksumFlipTest,
+                         ::testing::Values(FlipCase{"Identity", RadioKind::Mobile, 0, 57},
+                                           FlipCase{"Alignment", RadioKind::Mobile, 1, 58},
+                                           FlipCase{"RadioWide", RadioKind::Mobile, 2, 59},
+                                           FlipCase{"Modes", RadioKind::Mobile, 3, 60},
+                                           FlipCase{"Systems", RadioKind::Mobile, 4, 61},
+                                           FlipCase{"Phones", RadioKind::Mobile, 5, 62},
+                                           FlipCase{"Aliases", RadioKind::Mobile, 6, 63},
+                                           FlipCase{"Talkaround", RadioKind::Mobile, 7, 64},
+                                           FlipCase{"Atod", RadioKind::Mobile, 9, 66},
+                                           FlipCase{"RepeaterCwid", RadioKind::Repeater, 8, 65},
+                                           FlipCase{"RepeaterAtod", RadioKind::Repeater, 9, 66}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Layouts an untrusted image can hold that would index outside the image or the records.
 struct RefusedCase {
@@ -308,9 +312,9 @@ class RefusedLayoutTest : public CodeplugMemoryTest,
 
 TEST_P(RefusedLayoutTest, IsRefusedAndEveryOperationStaysInside) {
     const RefusedCase& c = GetParam();
-    fixtures::Sample sample = fixtures::BuildSample(
-        {c.kind, c.kind == RadioKind::Mobile ? 8 : 4, 2, 2, 3, c.kind != RadioKind::Repeater,
-         c.kind == RadioKind::Repeater, true});
+    fixtures::Sample sample =
+        fixtures::BuildSample({c.kind, c.kind == RadioKind::Mobile ? 8 : 4, 2, 2, 3,
+                               c.kind != RadioKind::Repeater, c.kind == RadioKind::Repeater, true});
     c.damage(sample);
     Load(memory_, c.kind, sample.image);
     EXPECT_EQ(memory_.LayoutFault(), c.fault);
