@@ -1,0 +1,169 @@
+// radiosim: the simulated radio and interface box as a program.
+#include <signal.h>
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "radio_sim.h"
+
+namespace {
+
+constexpr const char* kUsage = R"(Usage: radiosim [OPTION]...
+Simulates a radio and its radio interface box on a pseudo-terminal. Prints the port path
+(PATH of --link, else the slave device) on stdout and runs until SIGTERM or SIGINT.
+
+  --image FILE      load the 640-byte image at 0x2D80 (default: memory all zero)
+  --save FILE       on SIGTERM or SIGINT, write the 640 bytes at 0x2D80 to FILE
+                    (may be the --image file)
+  --link PATH       create the symlink PATH to the slave device; removed on exit
+  --pace            delay characters as on a real line (character time = bits per
+                    character / baud of the line as the PC set it)
+  --fault NAME[=K]  switch on a fault; may be repeated:
+      silent-box            the interface box echoes nothing, the radio hears nothing
+      wrong-echo=K          the K-th character received is echoed wrong
+      radio-silent          characters are echoed, the radio never answers
+      wrong-reply-opcode    read replies carry 0x35 instead of 0x38
+      wrong-reply-checksum  read replies carry wrong checksum characters
+      cut-reply-checksum    read replies end before their checksum characters
+      silent-after=K        the radio answers the first K frames it hears, then nothing
+      vanish-after=K        the --link symlink is removed after the K-th open of the port
+  --help            show this text
+
+The radio listens at 1200 baud after power-up and after a reset, at 9600 baud after a
+speed switch. Characters at another line speed are echoed but not heard. Frames with a
+bad checksum are not answered.
+)";
+
+std::optional<int> ParseCount(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value <= 0) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+bool ApplyFault(std::string_view text, radiosim::Faults& faults) {
+    const std::size_t equals = text.find('=');
+    const std::string_view name = text.substr(0, equals);
+    const std::optional<int> count =
+        equals == std::string_view::npos ? std::nullopt : ParseCount(text.substr(equals + 1));
+    const bool hasArgument = equals != std::string_view::npos;
+
+    struct Flag {
+        std::string_view name;
+        bool radiosim::Faults::*member;
+    };
+    constexpr Flag kFlags[] = {
+        {"silent-box", &radiosim::Faults::silentBox},
+        {"radio-silent", &radiosim::Faults::radioSilent},
+        {"wrong-reply-opcode", &radiosim::Faults::wrongReplyOpcode},
+        {"wrong-reply-checksum", &radiosim::Faults::wrongReplyChecksum},
+        {"cut-reply-checksum", &radiosim::Faults::cutReplyChecksum},
+    };
+    struct Counted {
+        std::string_view name;
+        int radiosim::Faults::*member;
+    };
+    constexpr Counted kCounted[] = {
+        {"wrong-echo", &radiosim::Faults::wrongEchoAt},
+        {"silent-after", &radiosim::Faults::silentAfterFrames},
+        {"vanish-after", &radiosim::Faults::vanishAfterOpens},
+    };
+    for (const Flag& flag : kFlags) {
+        if (name == flag.name && !hasArgument) {
+            faults.*flag.member = true;
+            return true;
+        }
+    }
+    for (const Counted& counted : kCounted) {
+        if (name == counted.name && count) {
+            faults.*counted.member = *count;
+            return true;
+        }
+    }
+    return false;
+}
+
+struct CommandLine {
+    radiosim::Options options;
+    std::string imagePath;
+    std::string savePath;
+};
+
+// Empty on a usage error (reported on stderr); exits for --help.
+std::optional<CommandLine> ParseCommandLine(int argc, char** argv) {
+    CommandLine line;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--help") {
+            std::fputs(kUsage, stdout);
+            std::exit(0);
+        } else if (arg == "--pace") {
+            line.options.pace = true;
+        } else if (arg == "--image" && hasValue) {
+            line.imagePath = argv[++i];
+        } else if (arg == "--save" && hasValue) {
+            line.savePath = argv[++i];
+        } else if (arg == "--link" && hasValue) {
+            line.options.linkPath = argv[++i];
+        } else if (arg == "--fault" && hasValue) {
+            if (!ApplyFault(argv[++i], line.options.faults)) {
+                std::fprintf(stderr, "radiosim: unknown fault '%s'\n", argv[i]);
+                return std::nullopt;
+            }
+        } else {
+            std::fprintf(stderr, "radiosim: bad argument '%s' (see --help)\n", argv[i]);
+            return std::nullopt;
+        }
+    }
+    if (line.options.faults.vanishAfterOpens > 0 && line.options.linkPath.empty()) {
+        std::fputs("radiosim: vanish-after needs --link\n", stderr);
+        return std::nullopt;
+    }
+    return line;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::optional<CommandLine> line = ParseCommandLine(argc, argv);
+    if (!line) {
+        return 2;
+    }
+    radiosim::RadioSim sim(line->options);
+    if (!line->imagePath.empty() && !sim.LoadImageFile(line->imagePath)) {
+        std::fprintf(stderr, "radiosim: cannot load a 640-byte image from '%s'\n",
+                     line->imagePath.c_str());
+        return 1;
+    }
+
+    // Blocked before the service thread starts, so that only sigwait below takes them.
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+    if (!sim.Start()) {
+        std::fputs("radiosim: cannot create the pseudo-terminal or the link\n", stderr);
+        return 1;
+    }
+    std::printf("%s\n", sim.PortPath().c_str());
+    std::fflush(stdout);
+
+    int signal = 0;
+    sigwait(&signals, &signal);
+    sim.Stop();
+    if (!line->savePath.empty() && !sim.SaveImageFile(line->savePath)) {
+        std::fprintf(stderr, "radiosim: cannot write the image to '%s'\n", line->savePath.c_str());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,133 @@
+// A stand-in radio with its interface box, answering the serial link from a pseudo-terminal.
+//
+// The PC side opens PortPath() (the symlink when one is asked for, else the slave device) and
+// sets its line speed there; the simulator reads that speed from the master for every
+// character. The interface box echoes every character at any speed; the radio hears only
+// characters at its own speed: 1200 baud after Start() and after a reset, 9600 after an
+// acknowledged speed switch (data byte 0x19 or 0x1B). A frame with a bad checksum is recorded
+// and otherwise ignored: no answer, no effect.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <stop_token>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "frame_codec.h"
+#include "line.h"
+#include "line_pacer.h"
+#include "open_watch.h"
+#include "radio.h"
+
+namespace radiosim {
+
+inline constexpr std::uint16_t kImageAddress = 0x2D80;
+inline constexpr std::size_t kImageSize = 640;
+
+// The counts k below run from Start() or from the latest SetFaults(), whichever is later.
+struct Faults {
+    bool silentBox = false;           // no echo; the radio hears nothing
+    int wrongEchoAt = 0;              // k > 0: the k-th character received is echoed with its
+                                      // lowest bit inverted (the radio hears it unchanged)
+    bool radioSilent = false;         // echo only; the radio neither answers nor acts
+    bool wrongReplyOpcode = false;    // read replies carry 0x35 instead of 0x38
+    bool wrongReplyChecksum = false;  // read replies carry a wrong checksum
+    bool cutReplyChecksum = false;    // read replies end before their two checksum characters
+    int silentAfterFrames = 0;        // k > 0: the radio answers and acts on the first k frames
+                                      // it hears with a good checksum, then behaves as
+                                      // radioSilent
+    int vanishAfterOpens = 0;         // k > 0: the symlink is removed after the k-th open of
+                                      // the slave by others; needs Options::linkPath
+};
+
+struct Options {
+    Faults faults;
+    bool pace = false;     // delay characters as on a real line (see LinePacer)
+    std::string linkPath;  // symlink to the slave to create; empty: none
+};
+
+struct ReceivedFrame {
+    std::vector<std::uint8_t> bytes;  // decoded, after the lead, checksum included
+    int lineBaud = 0;                 // PC line speed when the lead arrived
+    bool heard = false;               // every character passed the box at the radio's speed
+    bool checksumOk = false;
+};
+
+class RadioSim {
+public:
+    explicit RadioSim(Options options = {});
+    ~RadioSim();
+    RadioSim(const RadioSim&) = delete;
+    RadioSim& operator=(const RadioSim&) = delete;
+
+    // Creates the pty (and the symlink) and starts the service thread; the radio powers up at
+    // 1200 baud. False on failure, when already running, or for vanishAfterOpens without a
+    // link path. An existing symlink at the link path is replaced; any other file is not.
+    bool Start();
+    // Stops the thread, closes the pty and removes the symlink. Memory and frames are kept.
+    void Stop();
+
+    const std::string& SlavePath() const { return slavePath_; }
+    std::string PortPath() const;
+
+    // The image occupies kImageSize bytes at kImageAddress; LoadImage copies at most that many.
+    void LoadImage(std::span<const std::uint8_t> image);
+    bool LoadImageFile(const std::string& path);  // false unless exactly kImageSize bytes
+    bool SaveImageFile(const std::string& path) const;
+
+    std::vector<std::uint8_t> Memory(std::uint16_t address, std::size_t count) const;
+    void SetMemory(std::uint16_t address, std::span<const std::uint8_t> bytes);
+
+    std::vector<ReceivedFrame> Frames() const;
+    void ClearFrames();
+
+    int RadioBaud() const;
+    int OpensSeen() const;  // opens of the slave by others since Start()
+
+    // vanishAfterOpens has no effect without a link path.
+    void SetFaults(const Faults& faults);
+
+private:
+    // What goes back to the PC for one character taken from it.
+    struct Output {
+        std::optional<char> echo;
+        std::string reply;
+    };
+
+    void Run(std::stop_token stop);
+    void TakeInput(std::stop_token stop);
+    void TakeOpens();
+    Output TakeCharacter(char c, const LineFormat& line);
+    bool RadioResponds();
+    void Send(const Output& output, const LineFormat& line, std::stop_token stop);
+    void Write(std::string_view text, std::stop_token stop);
+    bool CreateLink() const;
+    void RemoveLink() const;
+
+    const Options options_;
+    std::string slavePath_;
+    Pty pty_;
+    OpenWatch openWatch_;
+    LinePacer pacer_;  // service thread only
+    std::jthread thread_;
+
+    mutable std::mutex mutex_;  // guards everything below
+    Radio radio_;
+    FrameParser parser_;
+    Faults faults_;
+    std::vector<ReceivedFrame> frames_;
+    int frameBaud_ = 0;
+    bool frameHeard_ = false;
+    int charactersSinceFaults_ = 0;
+    int framesSinceFaults_ = 0;
+    int opensSinceFaults_ = 0;
+    int opensSeen_ = 0;
+};
+
+}  // namespace radiosim
