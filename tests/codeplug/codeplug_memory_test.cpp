@@ -148,10 +148,10 @@ TEST_F(CodeplugMemoryTest, MakerNoticeOnlyWhenFewerThan619BytesAreUsed) {
     // Each added alias brings 8 bytes: the used length steps across 619.
     for (int aliases = 0; aliases <= 24; ++aliases) {
         const SampleLayout layout{RadioKind::Mobile, 10, 3, 3, aliases, true, false, true, 0};
-        const fixtures::Sample sample = fixtures::BuildSample(layout);
-        if (sample.usedLength > 640) {
+        if (fixtures::LayoutBytes(layout) > 640) {
             break;
         }
+        const fixtures::Sample sample = fixtures::BuildSample(layout);
         Load(memory_, RadioKind::Mobile, sample.image);
         Process(memory_);
         const bool notice =
