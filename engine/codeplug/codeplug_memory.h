@@ -78,6 +78,17 @@ public:
     // into its record through the block link; 0 or a link failure code.
     int ReadCodeplugBlockFromRadio(int port, int block);
 
+    // Model identification: computes the model code of the image (the alternative form when
+    // `alternative` is non-zero), keeps it in ModelCode and writes the model's five texts into
+    // the windows (0: none).
+    std::uint32_t IdentifyModel(platform::Hwnd model, platform::Hwnd name, platform::Hwnd band,
+                                platform::Hwnd channels, platform::Hwnd power, int alternative);
+    // 0 for a supported codeplug version, else 55.
+    int CheckCodeplugVersion() const;
+    // Reads the connected radio's identity through the block link and returns the first
+    // difference from the image (1 product line .. 5 serial number), 0, or 99 on a link failure.
+    int CompareRadioIdentity(int port);
+
     // Records.
     std::uint16_t usedLength() const { return usedLength_; }
     ByteRecord& wholeImage() { return wholeImage_; }

@@ -1,9 +1,0 @@
-#include "link/links.h"
-
-namespace quendal {
-
-SerialLink CodeplugLink;
-SerialLink BlockLink;
-SerialLink ServiceLink;
-
-}  // namespace quendal

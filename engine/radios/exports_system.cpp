@@ -1,0 +1,41 @@
+// Exports: link options, status messages and resources.
+#include "quendal.h"
+
+#include <memory>
+#include <new>
+
+#include "link/links.h"
+#include "radios/export_guard.h"
+#include "radios/library.h"
+
+using namespace quendal;
+
+extern "C" {
+
+int16_t CONFIGUREPORT(int16_t option, int32_t value) {
+    return static_cast<int16_t>(CodeplugLink.SetLinkParameter(option, value));
+}
+
+void DISPLAYMESSAGE(QuendalWindow window, int16_t number) {
+    Guarded<int>(0, [&] {
+        StatusMessages.Show(window, number);
+        return 0;
+    });
+}
+
+const char* GETSTATUSMESSAGE(int16_t, int16_t, int16_t number) {
+    return StatusMessages.Get(number);
+}
+
+// This platform has no limited system, graphics or window pools: each kind is 100 % free
+// while the process can still allocate memory, and 0 % once it cannot.
+int32_t AVAILABLERESOURCES(int16_t kind) {
+    if (kind < 1 || kind > 3) {
+        return 0;
+    }
+    constexpr std::size_t kProbeBytes = 64 * 1024;
+    const std::unique_ptr<char[]> probe(new (std::nothrow) char[kProbeBytes]);
+    return probe != nullptr ? 100 : 0;
+}
+
+}  // extern "C"

@@ -1,0 +1,18 @@
+// The library's global objects, built when the library loads in one fixed order.
+#pragma once
+
+#include "codeplug/status_messages.h"
+#include "link/serial_link.h"
+#include "radios/radio_model.h"
+
+namespace quendal {
+
+extern PortableRadio& PortableObject;
+extern MobileRadio& MobileObject;
+extern RepeaterRadio& RepeaterObject;
+extern const StatusMessageTable& StatusMessages;
+
+// The one-word total that SAVEORIGNALTOTBYTES keeps; nothing reads it.
+extern std::uint16_t OriginalTotalBytes;
+
+}  // namespace quendal

@@ -1,0 +1,192 @@
+#include "radios/radio_model.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "codeplug/library_settings.h"
+#include "platform/msgbox.h"
+#include "radios/library.h"
+
+namespace quendal {
+
+RadioModel* CurrentRadio = nullptr;
+std::uint16_t RadioKind = kNoRadio;
+
+namespace {
+
+// Radio-wide block: option board type (field 11), byte 32 bits 1-0.
+constexpr std::uint16_t kOptionBoardByte = 32;
+constexpr std::uint8_t kOptionBoardMask = 0x03;
+constexpr std::uint8_t kSimpleSelcall = 0x01;
+// Mode record: "Selcall Opt Board" (mode field 26), byte 13 bit 6.
+constexpr std::uint16_t kSelcallBoardByte = 13;
+constexpr std::uint8_t kSelcallBoardMask = 0x40;
+
+// Accepts a format with exactly one integer conversion (and any number of "%%"), so that a
+// caller's text cannot make the formatting read arguments that are not there.
+bool SingleIntegerFormat(const char* format) {
+    int conversions = 0;
+    for (const char* p = format; *p != '\0'; ++p) {
+        if (*p != '%') {
+            continue;
+        }
+        ++p;
+        if (*p == '%') {
+            continue;
+        }
+        while (*p != '\0' && std::strchr("-+ #0", *p) != nullptr) {
+            ++p;
+        }
+        while (*p >= '0' && *p <= '9') {
+            ++p;
+        }
+        if (*p == 'l') {
+            ++p;
+        }
+        if (*p == '\0' || std::strchr("dixXuoc", *p) == nullptr) {
+            return false;
+        }
+        ++conversions;
+    }
+    return conversions == 1;
+}
+
+}  // namespace
+
+int CommonRadio::AnalyseCodeplug(int) {
+    memory().ParseImageLayout(memory().wholeImage().bytes());
+    return 1;
+}
+
+int CommonRadio::AnalyseCodeplugBuffer(const std::uint8_t* image) {
+    if (image == nullptr) {
+        return 0;
+    }
+    memory().ParseImageLayout(image);
+    return 1;
+}
+
+int CommonRadio::CheckChecksums() {
+    return memory().VerifyImageChecksums();
+}
+
+int CommonRadio::DisplayCodeplug(platform::Hwnd window, int type, int index) {
+    CodeplugMemory& m = memory();
+    const auto entry = [&](int area) -> const ByteRecord* {
+        const auto& array = m.entries(area);
+        if (index < 0 || static_cast<std::size_t>(index) >= array.size()) {
+            return nullptr;
+        }
+        return &array[index];
+    };
+    const ByteRecord* record = nullptr;
+    switch (type) {
+        case kModeRecord:
+            record = entry(kModeArea);
+            break;
+        case kSystemRecord:
+            record = entry(kSystemArea);
+            break;
+        case kPhoneRecord:
+            record = entry(kPhoneArea);
+            break;
+        case kAliasRecord:
+            record = entry(kAliasArea);
+            break;
+        default:
+            record = &m.radioWideBlock();
+            break;
+    }
+    if (record != nullptr) {
+        record->ShowHex(window);
+    }
+    return 1;
+}
+
+int RepeaterRadio::DisplayCodeplug(platform::Hwnd window, int type, int index) {
+    if (type == kCwidRecord) {
+        memory().cwidRecord().ShowHex(window);
+        return 1;
+    }
+    return CommonRadio::DisplayCodeplug(window, type, index);
+}
+
+int CommonRadio::AssembleInfo(int) {
+    memory().AssembleImage();
+    return 1;
+}
+
+int CommonRadio::CheckSelcallOptionBoard(int, platform::Hwnd window, int) {
+    CodeplugMemory& m = memory();
+    if ((m.radioWideBlock()[kOptionBoardByte] & kOptionBoardMask) == kSimpleSelcall) {
+        platform::EnableWindow(window, true);
+        return 1;
+    }
+    platform::EnableWindow(window, false);
+    auto& modes = m.entries(kModeArea);
+    const std::size_t count = std::min<std::size_t>(CodeplugAreaTable.count[kModeArea],
+                                                    modes.empty() ? 0 : modes.size() - 1);
+    for (std::size_t i = 1; i <= count; ++i) {
+        modes[i][kSelcallBoardByte] &= static_cast<std::uint8_t>(~kSelcallBoardMask);
+    }
+    return 1;
+}
+
+int CommonRadio::ProcessCodeplugInfo(int) {
+    CodeplugMemory& m = memory();
+    m.SplitImage(m.wholeImage().bytes());
+    m.RepackAreas(m.radioWideBlock().bytes());
+    m.AssembleImage();
+    m.ParseImageLayout(m.wholeImage().bytes());
+    m.SplitImage(m.wholeImage().bytes());
+    return 1;
+}
+
+void RepeaterRadio::ShowFormattedMessage(const char* format, std::int32_t value,
+                                         const char* caption) {
+    if (format == nullptr) {
+        return;
+    }
+    char text[20];
+    if (SingleIntegerFormat(format)) {
+        std::snprintf(text, sizeof text, format, static_cast<long>(value));
+    } else {
+        std::snprintf(text, sizeof text, "%s", format);
+    }
+    platform::MessageBox(0, text, caption != nullptr ? caption : "",
+                         platform::kMbOk | platform::kMbTaskModal);
+}
+
+void SelectRadioModel(platform::Hwnd window) {
+    CodeplugMemory& mobile = MobileObject.memory();
+    const std::uint32_t code = mobile.IdentifyModel(window, 0, 0, 0, 0, 0);
+    const std::uint16_t high = static_cast<std::uint16_t>(code >> 16);
+    const std::uint16_t low = static_cast<std::uint16_t>(code & 0xFFFF);
+
+    if (high >= 0x3101 && high <= 0x3105 && low == 0x000C) {
+        RadioKind = kMobileKind;
+        LayoutKind = kMobileKind;
+        mobile.LoadSystemEntryLength(mobile.wholeImage().bytes());
+        ReferenceClock = kStandardReferenceClock;
+        CurrentRadio = &MobileObject;
+        return;
+    }
+    RadioModel* chosen = &PortableObject;
+    RadioKind = kPortableKind;
+    ReferenceClock = kStandardReferenceClock;
+    if (high >= 0x3301 && high <= 0x3305 && low == 0x000F) {
+        chosen = &RepeaterObject;
+        RadioKind = kRepeaterKind;
+        ReferenceClock = kRepeaterReferenceClock;
+    }
+    LayoutKind = RadioKind;
+    CodeplugMemory& target = chosen->memory();
+    target.SetupImageLayout(6, ']');
+    target.wholeImage().CopyIn(mobile.wholeImage().bytes(), 0, kImageSize);
+    target.LoadSystemEntryLength(target.wholeImage().bytes());
+    CurrentRadio = chosen;
+}
+
+}  // namespace quendal

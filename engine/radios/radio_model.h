@@ -1,0 +1,96 @@
+// The radio object: one per radio kind, each owning its codeplug memory (and, as they are
+// built, its editors). The exports reach the current one through its virtual operations.
+#pragma once
+
+#include <cstdint>
+
+#include "codeplug/codeplug_memory.h"
+#include "platform/window.h"
+
+namespace quendal {
+
+enum RadioKindValue : std::uint16_t {
+    kNoRadio = 0,
+    kMobileKind = 1,
+    kPortableKind = 2,
+    kRepeaterKind = 3,
+};
+
+class RadioModel {
+public:
+    virtual ~RadioModel() = default;
+    RadioModel(const RadioModel&) = delete;
+    RadioModel& operator=(const RadioModel&) = delete;
+
+    // Virtual operations, in slot order (slot numbers as the exports name them).
+    // 6: a task-modal box of a formatted value; only the repeater shows one.
+    virtual void ShowFormattedMessage(const char* format, std::int32_t value,
+                                      const char* caption) = 0;
+    // 7, 8: parse the area layout of the own image or of a buffer.
+    virtual int AnalyseCodeplug(int ignored) = 0;
+    virtual int AnalyseCodeplugBuffer(const std::uint8_t* image) = 0;
+    // 9: 0, or 57 plus the area of the first bad unit.
+    virtual int CheckChecksums() = 0;
+    // 10: hex dump of one record into a control.
+    virtual int DisplayCodeplug(platform::Hwnd window, int type, int index) = 0;
+    // 15: rebuild the image from the records with fresh checksums.
+    virtual int AssembleInfo(int ignored) = 0;
+    // 16: enables the control when the option board is "Simple SelCall", else disables it
+    // and clears the "Selcall Opt Board" bit of every mode.
+    virtual int CheckSelcallOptionBoard(int fieldId, platform::Hwnd window, int mode) = 0;
+    // 19: processing after a read or archive load.
+    virtual int ProcessCodeplugInfo(int ignored) = 0;
+
+    virtual std::uint16_t Kind() const = 0;
+
+    CodeplugMemory& memory() { return memory_; }
+    const CodeplugMemory& memory() const { return memory_; }
+
+protected:
+    RadioModel() = default;
+
+private:
+    CodeplugMemory memory_;
+};
+
+// The slot bodies that all three kinds share.
+class CommonRadio : public RadioModel {
+public:
+    void ShowFormattedMessage(const char*, std::int32_t, const char*) override {}
+    int AnalyseCodeplug(int ignored) override;
+    int AnalyseCodeplugBuffer(const std::uint8_t* image) override;
+    int CheckChecksums() override;
+    int DisplayCodeplug(platform::Hwnd window, int type, int index) override;
+    int AssembleInfo(int ignored) override;
+    int CheckSelcallOptionBoard(int fieldId, platform::Hwnd window, int mode) override;
+    int ProcessCodeplugInfo(int ignored) override;
+};
+
+class MobileRadio final : public CommonRadio {
+public:
+    std::uint16_t Kind() const override { return kMobileKind; }
+};
+
+class PortableRadio final : public CommonRadio {
+public:
+    std::uint16_t Kind() const override { return kPortableKind; }
+};
+
+class RepeaterRadio final : public CommonRadio {
+public:
+    void ShowFormattedMessage(const char* format, std::int32_t value, const char* caption) override;
+    // Also shows the CWID record, type 9.
+    int DisplayCodeplug(platform::Hwnd window, int type, int index) override;
+    std::uint16_t Kind() const override { return kRepeaterKind; }
+};
+
+// The selected radio object: null until the first successful read or archive load.
+extern RadioModel* CurrentRadio;
+// 0 until then, afterwards 1 mobile, 2 portable, 3 repeater.
+extern std::uint16_t RadioKind;
+
+// Identifies the model of the mobile object's image (just read or loaded) and makes the
+// matching object current, writing the model number into the window.
+void SelectRadioModel(platform::Hwnd window);
+
+}  // namespace quendal
