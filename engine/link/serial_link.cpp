@@ -306,9 +306,7 @@ int SerialLink::SwitchBaudRate(int port, int baud) {
     return ExpectExact(p, AcknowledgementFrame());
 }
 
-std::int32_t SerialLink::ReadMemory(int port, platform::Hwnd owner, std::uint8_t* buffer,
-                                    std::uint16_t address, std::uint16_t count) {
-    ownerWindow = owner;
+int SerialLink::PrepareTransfer(int port) {
     if (const int r = CheckPort(port); r != kLinkOk) {
         return r;
     }
@@ -323,84 +321,69 @@ std::int32_t SerialLink::ReadMemory(int port, platform::Hwnd owner, std::uint8_t
         }
     }
     if (!skipSpeedSwitch) {
-        if (const int r = SwitchBaudRate(port, kStepBaud); r != kLinkOk) {
-            return r;
-        }
-    }
-    Transfer.readPosition = 0;
-    if (!skipReadLoop) {
-        const Port p(port, dataBaudRate);
-        if (!p.open()) {
-            return Fail(kLinkPortFailure);
-        }
-        if (count == 0) {
-            if (const int r = ReadBlock(p, buffer, address, 0); r != kLinkOk) {
-                return r;
-            }
-        }
-        std::uint16_t at = address;
-        while (Transfer.readPosition < count) {
-            const auto n = static_cast<std::uint16_t>(
-                std::min<std::size_t>(readBlockSize, count - Transfer.readPosition));
-            if (const int r = ReadBlock(p, buffer + Transfer.readPosition, at, n); r != kLinkOk) {
-                return r;
-            }
-            Transfer.readPosition += n;
-            at = static_cast<std::uint16_t>(at + n);
-        }
-    }
-    if (!skipFinalReset) {
-        return SendResetCommand(port, dataBaudRate);
+        return SwitchBaudRate(port, kStepBaud);
     }
     return kLinkOk;
 }
 
-std::int32_t SerialLink::WriteMemory(int port, const std::uint8_t* buffer, std::uint16_t address,
-                                     std::uint16_t count) {
-    if (const int r = CheckPort(port); r != kLinkOk) {
+// The block loop at the data speed: blocks of at most blockSize bytes at advancing addresses
+// (one block of 0 bytes for a count of 0), the position advancing after each good block.
+template <class Block>
+int SerialLink::BlockLoop(int port, std::size_t& position, std::uint16_t address,
+                          std::uint16_t count, std::uint16_t blockSize, Block block) const {
+    const Port p(port, dataBaudRate);
+    if (!p.open()) {
+        return Fail(kLinkPortFailure);
+    }
+    if (count == 0) {
+        return block(p, 0, address, 0);
+    }
+    std::uint16_t at = address;
+    while (position < count) {
+        const auto n =
+            static_cast<std::uint16_t>(std::min<std::size_t>(blockSize, count - position));
+        if (const int r = block(p, position, at, n); r != kLinkOk) {
+            return r;
+        }
+        position += n;
+        at = static_cast<std::uint16_t>(at + n);
+    }
+    return kLinkOk;
+}
+
+std::int32_t SerialLink::ReadMemory(int port, platform::Hwnd owner, std::uint8_t* buffer,
+                                    std::uint16_t address, std::uint16_t count) {
+    ownerWindow = owner;
+    if (const int r = PrepareTransfer(port); r != kLinkOk) {
         return r;
     }
-    if (!skipFirstReset) {
-        if (const int r = SendResetCommand(port, kStepBaud); r != kLinkOk) {
+    Transfer.readPosition = 0;
+    if (!skipReadLoop) {
+        const int r = BlockLoop(port, Transfer.readPosition, address, count, readBlockSize,
+                                [&](const Port& p, std::size_t at, std::uint16_t a,
+                                    std::uint16_t n) { return ReadBlock(p, buffer + at, a, n); });
+        if (r != kLinkOk) {
             return r;
         }
     }
-    if (!skipStop) {
-        if (const int r = SendStopCommand(port, kStepBaud); r != kLinkOk) {
-            return r;
-        }
-    }
-    if (!skipSpeedSwitch) {
-        if (const int r = SwitchBaudRate(port, kStepBaud); r != kLinkOk) {
-            return r;
-        }
+    return skipFinalReset ? kLinkOk : SendResetCommand(port, dataBaudRate);
+}
+
+std::int32_t SerialLink::WriteMemory(int port, const std::uint8_t* buffer, std::uint16_t address,
+                                     std::uint16_t count) {
+    if (const int r = PrepareTransfer(port); r != kLinkOk) {
+        return r;
     }
     Transfer.writePosition = 0;
     if (!skipWriteLoop) {
-        const Port p(port, dataBaudRate);
-        if (!p.open()) {
-            return Fail(kLinkPortFailure);
-        }
-        if (count == 0) {
-            if (const int r = WriteBlock(p, buffer, address, 0); r != kLinkOk) {
-                return r;
-            }
-        }
-        std::uint16_t at = address;
-        while (Transfer.writePosition < count) {
-            const auto n = static_cast<std::uint16_t>(
-                std::min<std::size_t>(writeBlockSize, count - Transfer.writePosition));
-            if (const int r = WriteBlock(p, buffer + Transfer.writePosition, at, n); r != kLinkOk) {
-                return r;
-            }
-            Transfer.writePosition += n;
-            at = static_cast<std::uint16_t>(at + n);
+        const int r = BlockLoop(port, Transfer.writePosition, address, count, writeBlockSize,
+                                [&](const Port& p, std::size_t at, std::uint16_t a,
+                                    std::uint16_t n) { return WriteBlock(p, buffer + at, a, n); });
+        if (r != kLinkOk) {
+            return r;
         }
     }
-    if (!skipFinalReset) {
-        return SendResetCommand(port, dataBaudRate);
-    }
-    return kLinkOk;
+    return skipFinalReset ? kLinkOk : SendResetCommand(port, dataBaudRate);
 }
 
 int SerialLink::WriteWithOpcode(int port, const std::uint8_t* data, std::uint16_t address,

@@ -86,6 +86,11 @@ private:
     class Port;
 
     int CheckPort(int port) const;
+    // Port check, first reset, stop and speed switch, each unless skipped.
+    int PrepareTransfer(int port);
+    template <class Block>
+    int BlockLoop(int port, std::size_t& position, std::uint16_t address, std::uint16_t count,
+                  std::uint16_t blockSize, Block block) const;
     int SendFrameEchoed(const Port& port, const std::string& frame) const;
     int WaitForByte(const Port& port) const;
     int ExpectExact(const Port& port, const std::string& expected) const;
