@@ -1,4 +1,4 @@
-// Exports: link options, status messages and resources.
+// Exports: PC configuration, link options, status messages and resources.
 #include "quendal.h"
 
 #include <memory>
@@ -11,6 +11,25 @@
 using namespace quendal;
 
 extern "C" {
+
+int16_t SETUPCONFIG(int16_t* port, char* archivePath, const char* programFolder) {
+    return Guarded<int16_t>(
+        0, [&] { return ComPorts.GetInstallConfig(port, archivePath, programFolder); });
+}
+
+int16_t READINSTALLDATA(QuendalWindow portFrame, QuendalWindow archiveBox, QuendalWindow backupBox,
+                        const char* programFolder) {
+    return Guarded<int16_t>(0, [&] {
+        return ComPorts.ShowInstallConfig(portFrame, archiveBox, backupBox, programFolder);
+    });
+}
+
+int16_t SAVEINSTALLDATA(int16_t port, const char* archivePath, const char* backupPath,
+                        const char* programFolder) {
+    return Guarded<int16_t>(kConfigFailed, [&] {
+        return ComPorts.SaveInstallConfig(port, archivePath, backupPath, programFolder);
+    });
+}
 
 int16_t CONFIGUREPORT(int16_t option, int32_t value) {
     return static_cast<int16_t>(CodeplugLink.SetLinkParameter(option, value));

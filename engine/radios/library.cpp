@@ -18,7 +18,8 @@ struct LibraryObjects {
     SerialLink codeplugLink;
     // The alignment engine takes its place here.
     StatusMessageTable statusMessages;
-    // The COM-port group and the spare frequency field follow here.
+    ComPortGroup comPorts;
+    // The spare frequency field takes its place here.
     SerialLink blockLink;
     SerialLink serviceLink;
 
@@ -45,6 +46,7 @@ PortableRadio& PortableObject = Objects.portable;
 MobileRadio& MobileObject = Objects.mobile;
 RepeaterRadio& RepeaterObject = Objects.repeater;
 const StatusMessageTable& StatusMessages = Objects.statusMessages;
+ComPortGroup& ComPorts = Objects.comPorts;
 SerialLink& CodeplugLink = Objects.codeplugLink;
 SerialLink& BlockLink = Objects.blockLink;
 SerialLink& ServiceLink = Objects.serviceLink;

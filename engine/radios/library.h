@@ -2,6 +2,7 @@
 #pragma once
 
 #include "codeplug/status_messages.h"
+#include "link/com_port_group.h"
 #include "link/serial_link.h"
 #include "radios/radio_model.h"
 
@@ -11,6 +12,7 @@ extern PortableRadio& PortableObject;
 extern MobileRadio& MobileObject;
 extern RepeaterRadio& RepeaterObject;
 extern const StatusMessageTable& StatusMessages;
+extern ComPortGroup& ComPorts;
 
 // The one-word total that SAVEORIGNALTOTBYTES keeps; nothing reads it.
 extern std::uint16_t OriginalTotalBytes;

@@ -85,6 +85,7 @@ struct RoadCase {
 class ReadProgramRoadTest : public ExportsTest, public ::testing::WithParamInterface<RoadCase> {};
 
 TEST_P(ReadProgramRoadTest, ReadCheckIdentifyAssembleAndProgram) {
+    BIND(SETUPCONFIG);
     BIND(READRADIO);
     BIND(ANALYSISCP);
     BIND(CODEPLUGVERSIONOK);
@@ -108,6 +109,16 @@ TEST_P(ReadProgramRoadTest, ReadCheckIdentifyAssembleAndProgram) {
     fixtures::FixChecksum(sample.image, 0, 19, 18);
     StartSim(sample.image);
     CONFIGUREPORT(6, 0);
+
+    // No configuration file: port 1 and the ARCHIVE folder of the program folder.
+    char folder[] = "/tmp/qcfgXXXXXX";
+    ASSERT_NE(::mkdtemp(folder), nullptr);
+    int16_t port = 0;
+    char archivePath[65] = {};
+    EXPECT_EQ(SETUPCONFIG(&port, archivePath, folder), 0);
+    EXPECT_EQ(port, 1);
+    EXPECT_EQ(archivePath, std::string(folder) + "/ARCHIVE");
+    std::filesystem::remove_all(folder);
 
     ASSERT_EQ(READRADIO(kHidden, kPort), 0);
     EXPECT_EQ(Text(kHidden), c.modelNumber);
@@ -268,6 +279,40 @@ TEST_F(ExportsTest, IntegerArgumentsNeverReachOutsideTheRecords) {
     CONFIGUREPORT(7, 0);
     CONFIGUREPORT(8, 1);
     EXPECT_EQ(READCODEPLUGBLOCK(kPort, 11), 0);  // no such block: nothing read
+}
+
+TEST_F(ExportsTest, PcConfiguration) {
+    BIND(SETUPCONFIG);
+    BIND(SAVEINSTALLDATA);
+    BIND(READINSTALLDATA);
+    constexpr platform::Hwnd kFrame = 30;
+    host_.Create(kFrame, platform::ControlKind::Frame);
+    for (platform::Hwnd b = 31; b <= 34; ++b) {
+        host_.Create(b, platform::ControlKind::OptionButton, kFrame);
+    }
+    const std::string folder = dir_.string();
+    EXPECT_EQ(SAVEINSTALLDATA(3, "/data/archive", "/data/backup", folder.c_str()), 0);
+    int16_t port = 0;
+    char archivePath[65] = {};
+    EXPECT_EQ(SETUPCONFIG(&port, archivePath, folder.c_str()), 0);
+    EXPECT_EQ(port, 3);
+    EXPECT_STREQ(archivePath, "/data/archive");
+    EXPECT_EQ(READINSTALLDATA(kFrame, kModel, kName, folder.c_str()), 0);
+    EXPECT_EQ(host_.Find(33)->check, 1);
+    EXPECT_EQ(host_.Find(31)->check, 0);
+    EXPECT_EQ(host_.Find(33)->text, "COM3");
+    EXPECT_EQ(Text(kModel), "/data/archive");
+    EXPECT_EQ(Text(kName), "/data/backup");
+
+    // A path that does not fit its field, and null pointers, are refused.
+    const std::string longPath(65, 'x');
+    EXPECT_EQ(SAVEINSTALLDATA(2, longPath.c_str(), "/b", folder.c_str()), 1);
+    EXPECT_EQ(SAVEINSTALLDATA(2, nullptr, "/b", folder.c_str()), 1);
+    EXPECT_EQ(SETUPCONFIG(nullptr, nullptr, folder.c_str()), 0);
+    EXPECT_EQ(SETUPCONFIG(&port, archivePath, nullptr), 0);
+    EXPECT_EQ(READINSTALLDATA(kFrame, kModel, kName, nullptr), 0);
+    EXPECT_EQ(SETUPCONFIG(&port, archivePath, folder.c_str()), 0);
+    EXPECT_EQ(port, 3);  // the file is unchanged
 }
 
 TEST_F(ExportsTest, MessagesIfAndResources) {
