@@ -29,7 +29,6 @@ constexpr KindLayout kKindLayouts[4] = {
 constexpr std::uint16_t kEntryRecordSize[5] = {16, 63, 10, 8, 3};
 
 constexpr std::uint8_t kSystemTagDefault = 'Z';  // tag meaning an entry length of 22
-constexpr std::uint16_t kMaxSystemEntryLength = 63;
 
 void PutWord(std::uint8_t* p, std::uint16_t value) {
     p[0] = static_cast<std::uint8_t>(value >> 8);
@@ -76,7 +75,9 @@ void CodeplugMemory::InitImageLayout() {
 }
 
 void CodeplugMemory::SetupImageLayout(std::uint16_t aliasEntryLength, std::uint8_t aliasHeaderTag) {
-    // The talkaround converter is set up with the frequency fields.
+    talkaroundConverter_.kind = kReceiveFrequency;
+    talkaroundConverter_.tuningRangeOffset = 13;
+    talkaroundConverter_.tuningRangeMask = 0x07;
     std::array<InitialArea, kAreaCount> layout = initial_;
     const bool valid = ValidLayoutKind();
     if (!valid) {

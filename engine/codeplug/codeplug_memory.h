@@ -8,6 +8,7 @@
 
 #include "codeplug/area_table.h"
 #include "codeplug/byte_record.h"
+#include "codeplug/frequency_field.h"
 
 namespace quendal {
 
@@ -36,6 +37,14 @@ inline constexpr std::uint16_t kRadioWideOffset = 58;
 inline constexpr std::uint16_t kMakerNoticeOffset = 619;
 inline constexpr char kMakerNotice[] = "VESKAR CODEPLUG 8630 ";
 static_assert(sizeof kMakerNotice - 1 == kImageSize - kMakerNoticeOffset);
+
+// Results of the list operations besides the new entry count.
+inline constexpr int kListCodeplugFull = 256;
+inline constexpr int kListMaximumReached = 512;
+inline constexpr int kListMinimumReached = 768;
+inline constexpr int kListTalkaroundFailed = 1024;
+
+inline constexpr int kMaxSystemEntryLength = 63;  // the size of a signalling-system record
 
 // No layout fault recorded.
 inline constexpr int kNoLayoutFault = -1;
@@ -73,6 +82,25 @@ public:
     std::uint32_t ModelCodeFromImage() const;
 
     void LoadSystemEntryLength(const std::uint8_t* image);
+
+    // List operations (type = area number). Adding gives the new count, 256 codeplug full,
+    // 512 maximum reached or 1024 a talkaround entry that cannot be encoded; deleting gives
+    // the new count or 768 at the minimum; 0 for a type the radio kind does not have.
+    int AddListEntry(int type);
+    int DeleteListEntry(int index, int type);
+    int AddAreaEntry(int area, std::uint8_t* headerBytes, std::uint8_t* radioWideBytes);
+    int DeleteAreaEntry(int index, int area, std::uint8_t* headerBytes,
+                        std::uint8_t* radioWideBytes);
+    std::uint16_t NewAreaStart(int area) const;
+    static void PutAreaPointer(std::uint8_t* buffer, std::uint16_t offset, std::uint16_t value);
+    // Cache slot copies (type 2 radio-wide, 3..6 list entry, 8 CWID record): 1, or 0 for a
+    // type or index that has none.
+    int CacheEntry(int type, int index);
+    int UncacheEntry(int type, int index);
+    int CopyEntry(int type, int source, int destination);
+    // Sets the signalling-system entry length (1..63) and places the areas behind; returns the
+    // used length (unchanged for a length outside 1..63).
+    std::uint16_t SetSystemEntryLength(int length);
 
     // Reads block 1, 2, 3 or 10 (identity, alignment, radio-wide, ATOD) of the connected radio
     // into its record through the block link; 0 or a link failure code.
@@ -127,6 +155,16 @@ private:
     std::size_t RecordsAllocated(int area) const;
     static bool Repeater();
     static bool MobileOrPortable();
+    bool AreaAllowed(int area) const;
+    void WriteAreaPointer(int area);
+    void MoveAreasAbove(int area, int amount);
+    void RecountUsedLength();
+    int AddCwidRecord();
+    int AddTalkaroundEntries();
+    int GrowTalkaroundByOne();
+    void ShrinkTalkaround(int index);
+    int DeriveTalkaroundEntry(int k);
+    ByteRecord* CacheSlot(int type, int index, ByteRecord** live);
 
     std::uint16_t usedLength_ = 0;
     const std::uint16_t capacity_ = kImageSize;
@@ -142,6 +180,9 @@ private:
     ByteRecord cwidCache_{15};
     ByteRecord atod_{21};
     ByteRecord talkaroundChecksum_{1};
+    // Derives talkaround entries: receive words in, the transmit tuning-range code under mask 7
+    // at mode byte 13.
+    FrequencyField talkaroundConverter_;
     std::array<InitialArea, kAreaCount> initial_{};
     const std::uint16_t usedLengthOffset_ = kUsedLengthOffset;
     bool allocated_ = false;

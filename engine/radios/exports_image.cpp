@@ -35,6 +35,43 @@ int16_t ASSEMBLEINFO(int16_t ignored) {
         0, [&](RadioModel& radio) { return static_cast<int16_t>(radio.AssembleInfo(ignored)); });
 }
 
+int16_t ADDSYSTEM(int16_t area) {
+    return OnCurrentRadio<int16_t>(0, [&](RadioModel& radio) {
+        return static_cast<int16_t>(radio.AddOrDeleteEntry(1, 0, area));
+    });
+}
+
+// The reference fix-up and renumbering after a deletion come with the mode editor.
+int16_t DELSYSTEM(int16_t index, int16_t area) {
+    return OnCurrentRadio<int16_t>(0, [&](RadioModel& radio) {
+        return static_cast<int16_t>(radio.AddOrDeleteEntry(0, index, area));
+    });
+}
+
+int16_t COPYSYS(int16_t type, int16_t source, int16_t destination) {
+    return OnCurrentRadio<int16_t>(0, [&](RadioModel& radio) {
+        return static_cast<int16_t>(radio.CopyEntry(type, source, destination));
+    });
+}
+
+int16_t CACHE(int16_t type, int16_t index) {
+    return OnCurrentRadio<int16_t>(0, [&](RadioModel& radio) {
+        return static_cast<int16_t>(radio.CacheOrUncache(0, type, index));
+    });
+}
+
+int16_t UNCACHE(int16_t type, int16_t index) {
+    return OnCurrentRadio<int16_t>(0, [&](RadioModel& radio) {
+        return static_cast<int16_t>(radio.CacheOrUncache(1, type, index));
+    });
+}
+
+int16_t CHANGEBLKLNGTH(int16_t length) {
+    return OnCurrentRadio<int16_t>(0, [&](RadioModel& radio) {
+        return static_cast<int16_t>(radio.memory().SetSystemEntryLength(Byte(length)));
+    });
+}
+
 int16_t DISPLAYCP(QuendalWindow window, int16_t type, int16_t index) {
     return OnCurrentRadio<int16_t>(0, [&](RadioModel& radio) {
         return static_cast<int16_t>(radio.DisplayCodeplug(window, type, index));

@@ -55,6 +55,14 @@ bool SingleIntegerFormat(const char* format) {
 
 }  // namespace
 
+MobileRadio::MobileRadio() {
+    phoneListEditor_ = std::make_unique<PhoneListEditor>();
+}
+
+PortableRadio::PortableRadio() {
+    phoneListEditor_ = std::make_unique<PhoneListEditor>();
+}
+
 int CommonRadio::AnalyseCodeplug(int) {
     memory().ParseImageLayout(memory().wholeImage().bytes());
     return 1;
@@ -111,6 +119,23 @@ int RepeaterRadio::DisplayCodeplug(platform::Hwnd window, int type, int index) {
         return 1;
     }
     return CommonRadio::DisplayCodeplug(window, type, index);
+}
+
+int CommonRadio::CacheOrUncache(int flag, int type, int index) {
+    if (flag == 0) {
+        memory().CacheEntry(type, index);
+    } else {
+        memory().UncacheEntry(type, index);
+    }
+    return 1;
+}
+
+int CommonRadio::CopyEntry(int type, int source, int destination) {
+    return memory().CopyEntry(type, source, destination);
+}
+
+int CommonRadio::AddOrDeleteEntry(int flag, int index, int area) {
+    return flag != 0 ? memory().AddListEntry(area) : memory().DeleteListEntry(index, area);
 }
 
 int CommonRadio::AssembleInfo(int) {

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "codeplug/codeplug_memory.h"
 #include "platform/window.h"
+#include "radios/editors/phone_list_editor.h"
 
 namespace quendal {
 
@@ -33,6 +35,12 @@ public:
     virtual int CheckChecksums() = 0;
     // 10: hex dump of one record into a control.
     virtual int DisplayCodeplug(platform::Hwnd window, int type, int index) = 0;
+    // 12: flag 0 keeps a copy of an entry, other flags restore it; always 1.
+    virtual int CacheOrUncache(int flag, int type, int index) = 0;
+    // 13: copies one entry over another of the same type.
+    virtual int CopyEntry(int type, int source, int destination) = 0;
+    // 14: flag non-zero adds an entry to the area, 0 deletes entry [index].
+    virtual int AddOrDeleteEntry(int flag, int index, int area) = 0;
     // 15: rebuild the image from the records with fresh checksums.
     virtual int AssembleInfo(int ignored) = 0;
     // 16: enables the control when the option board is "Simple SelCall", else disables it
@@ -45,9 +53,13 @@ public:
 
     CodeplugMemory& memory() { return memory_; }
     const CodeplugMemory& memory() const { return memory_; }
+    // The phone-list editor of a mobile or portable; null for the repeater.
+    PhoneListEditor* phoneListEditor() { return phoneListEditor_.get(); }
 
 protected:
     RadioModel() = default;
+
+    std::unique_ptr<PhoneListEditor> phoneListEditor_;
 
 private:
     CodeplugMemory memory_;
@@ -61,6 +73,9 @@ public:
     int AnalyseCodeplugBuffer(const std::uint8_t* image) override;
     int CheckChecksums() override;
     int DisplayCodeplug(platform::Hwnd window, int type, int index) override;
+    int CacheOrUncache(int flag, int type, int index) override;
+    int CopyEntry(int type, int source, int destination) override;
+    int AddOrDeleteEntry(int flag, int index, int area) override;
     int AssembleInfo(int ignored) override;
     int CheckSelcallOptionBoard(int fieldId, platform::Hwnd window, int mode) override;
     int ProcessCodeplugInfo(int ignored) override;
@@ -68,11 +83,13 @@ public:
 
 class MobileRadio final : public CommonRadio {
 public:
+    MobileRadio();
     std::uint16_t Kind() const override { return kMobileKind; }
 };
 
 class PortableRadio final : public CommonRadio {
 public:
+    PortableRadio();
     std::uint16_t Kind() const override { return kPortableKind; }
 };
 
