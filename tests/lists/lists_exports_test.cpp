@@ -48,6 +48,7 @@ TEST(ListExportsTest, ModeAddedTalkaroundRederivedAndProgrammed) {
     BIND(SAMERADIO);
     BIND(WRITERADIO);
     BIND(RADIOINFO);
+    BIND(DELSYSTEM);
     const auto previous =
         platform::SetMessageBoxHandler([](const platform::MessageBoxRequest& r) -> int {
             ADD_FAILURE() << r.caption;
@@ -108,6 +109,23 @@ TEST(ListExportsTest, ModeAddedTalkaroundRederivedAndProgrammed) {
         tx.DecodeFrequency();
         EXPECT_EQ(tx.frequency, rx.frequency) << k;
     }
+
+    // Removing the talkaround entries moves the ATOD block back, its bytes intact.
+    const std::size_t atodBefore = quendal::CodeplugAreaTable.start[quendal::kAtodArea] - 0x2D80;
+    const std::vector<std::uint8_t> atod(radio.begin() + atodBefore,
+                                         radio.begin() + atodBefore + 21);
+    EXPECT_EQ(DELSYSTEM(1, 7), 0);
+    ASSEMBLEINFO(0);
+    ANALYSISCP(0);
+    EXPECT_EQ(CHECKCHECKSUMS(), 0);
+    ASSERT_EQ(WRITERADIO(0, 4), 0);
+    const std::vector<std::uint8_t> after = sim.Memory(0x2D80, 640);
+    const std::size_t atodAfter = (after[58 + 43] << 8 | after[58 + 44]) - 0x2D80;
+    EXPECT_EQ(atodAfter, atodBefore - 16);
+    EXPECT_EQ(std::vector<std::uint8_t>(after.begin() + atodAfter, after.begin() + atodAfter + 21),
+              atod);
+    EXPECT_EQ(after[58 + 47], 0);  // no talkaround pointer
+    EXPECT_EQ(after[58 + 48], 0);
     ::unsetenv("VESKAR_COM4");
     platform::SetMessageBoxHandler(previous);
     sim.Stop();
