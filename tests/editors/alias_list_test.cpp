@@ -4,11 +4,12 @@
 
 #include <climits>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
-#include "editor_fixture.h"
 #include "codeplug/fields/field_bits.h"
+#include "editor_fixture.h"
 #include "radios/editors/alias_list.h"
 
 namespace quendal::testing {
@@ -213,6 +214,10 @@ struct FullCase {
     const char* name;
     fixtures::SampleLayout layout;
 };
+
+void PrintTo(const FullCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AliasAreaFullTest : public AliasListTest, public ::testing::WithParamInterface<FullCase> {};
 

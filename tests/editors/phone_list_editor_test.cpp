@@ -107,8 +107,7 @@ TEST_F(PhoneListEditorTest, EveryStoreNeedsDigitsInTheBoxOfItsPosition) {
 TEST_F(PhoneListEditorTest, ACountAboveSixteenShowsSixteenDigitsAndStaysUntilStored) {
     for (const std::uint8_t count : {17, 23, 200, 255}) {
         SCOPED_TRACE(count);
-        ByteRecord record =
-            Entry({0x01, count, 0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC, 0xDE, 0xF1});
+        ByteRecord record = Entry({0x01, count, 0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC, 0xDE, 0xF1});
         editor_.InitPhoneField(kPhoneDigitsField, kDigitsBox, 1, record);
         EXPECT_EQ(Text(kDigitsBox), "1234567890*#AB/1");
         EXPECT_EQ(record[1], count);
@@ -149,9 +148,8 @@ TEST_F(PhoneListEditorTest, StoringTheDisplayChoiceNumbersTheEntryUnlessItIsAlia
         platform::Hwnd chosen;
         std::uint8_t before, after;
     };
-    const Case cases[] = {{kAliasButton, 0x07, 0x47},
-                          {kPhoneNumButton, 0x47, 0xC4},
-                          {kPhoneEntryButton, 0x7F, 0x04}};
+    const Case cases[] = {
+        {kAliasButton, 0x07, 0x47}, {kPhoneNumButton, 0x47, 0xC4}, {kPhoneEntryButton, 0x7F, 0x04}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chosen);
         ByteRecord record = Entry({c.before, 1, 0x5F});

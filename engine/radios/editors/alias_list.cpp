@@ -107,6 +107,7 @@ void SetAliasIndex(int kind, int position, int value) {
 }
 
 int DeleteAlias(int alias) {
+    // Mended: only the names 1 to 24 exist; any other number changes nothing.
     if (alias < 1 || alias > kHighestAlias) {
         return 0;
     }
@@ -129,8 +130,8 @@ int DeleteAlias(int alias) {
 
 void ShowReplacingAliasBox(int kind, std::string_view newText, int position,
                            platform::Hwnd window) {
-    const int old = ValidPosition(position) ? AliasTable(kind)[static_cast<std::size_t>(position)]
-                                            : kNoEntry;
+    const int old =
+        ValidPosition(position) ? AliasTable(kind)[static_cast<std::size_t>(position)] : kNoEntry;
     const std::string text = "Replacing Alias '" + std::string(AliasName(old)) + "' with '" +
                              std::string(newText) + "'!";
     platform::MessageBox(window, text.c_str(), AliasCaption(kind, position).c_str(), kBoxStyle);
@@ -233,6 +234,8 @@ int AliasList::RefreshAliasFields() {
     return 1;
 }
 
+// Mended: an index that names no live mode or phone entry reaches neither the tables nor the
+// records; the operations refuse it.
 bool AliasList::EntryExists(int kind, int index) const {
     return index >= 1 && index <= kHighestAlias &&
            LiveEntry(radio_.memory(), EntryArea(kind), index) != nullptr;
@@ -262,7 +265,8 @@ void AliasList::RebuildImage() {
 void AliasList::LeaveWithoutAlias(int kind, int index) {
     // Mended: with the area full the entry keeps no alias, so its display choice becomes 00
     // (the entry's number) instead of showing whichever alias its own number names.
-    if (ByteRecord* record = LiveEntry(radio_.memory(), EntryArea(kind), index); record != nullptr) {
+    if (ByteRecord* record = LiveEntry(radio_.memory(), EntryArea(kind), index);
+        record != nullptr) {
         (*record)[0] = static_cast<std::uint8_t>((*record)[0] & kNumberMask);
     }
 }

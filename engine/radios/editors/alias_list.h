@@ -41,8 +41,7 @@ void SetAliasIndex(int kind, int position, int value);
 int DeleteAlias(int alias);
 
 // The task-modal boxes, owned by the window; [position] is the mode or phone entry number.
-void ShowReplacingAliasBox(int kind, std::string_view newText, int position,
-                           platform::Hwnd window);
+void ShowReplacingAliasBox(int kind, std::string_view newText, int position, platform::Hwnd window);
 void ShowDeletingAliasBox(int kind, int position, platform::Hwnd window);
 void ShowOutOfResourceBox(platform::Hwnd window);
 

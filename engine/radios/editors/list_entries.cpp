@@ -13,8 +13,7 @@ int LiveEntryCount(const CodeplugMemory& memory, int area) {
     const std::size_t records = memory.entries(area).size();
     // Element 0 of an entry array is the cache slot, not an entry.
     const std::size_t withRecords = records == 0 ? 0 : records - 1;
-    return static_cast<int>(
-        std::min<std::size_t>(CodeplugAreaTable.count[area], withRecords));
+    return static_cast<int>(std::min<std::size_t>(CodeplugAreaTable.count[area], withRecords));
 }
 
 ByteRecord* LiveEntry(CodeplugMemory& memory, int area, int index) {

@@ -62,6 +62,7 @@ constexpr FieldRow kCountRow{.id = 0,
                              .step = 1.0,
                              .defaultValue = 0.0};
 
+// Mended: a position outside the 25 the editor holds is refused rather than indexed.
 bool ValidPosition(int entry) {
     return entry >= 0 && entry < PhoneListEditor::kPositions;
 }
@@ -104,7 +105,7 @@ int PhoneListEditor::InitPhoneField(int field, platform::Hwnd window, int entry,
             // Mended: a count above 16 (from a radio or a file) shows the 16 digits the entry
             // holds; the count byte stays as it is until the entry is stored.
             FieldRow digits = kDigitsRow;
-            digits.length = static_cast<std::uint16_t>(stored);
+            digits.length = static_cast<std::uint16_t>(std::clamp(stored, 0, kMaxDigits));
             p.fields.Bind(digits, bytes, window);
             break;
         }
