@@ -61,7 +61,7 @@ QUENDAL_EXPORT int16_t INITRWFLD(int16_t field, QuendalWindow window);
 QUENDAL_EXPORT int16_t ENCIPHERRWINFO(int16_t field, const char* text, int16_t value);
 QUENDAL_EXPORT int16_t CHANGECHOICES(const char* text, int16_t pin);
 QUENDAL_EXPORT int16_t INITSIGFLD(int16_t field, QuendalWindow window, int16_t system);
-QUENDAL_EXPORT int16_t ENCIPHERSIGINFO(int16_t field, int16_t a, int16_t b, int16_t ignored,
+QUENDAL_EXPORT int16_t ENCIPHERSIGINFO(int16_t field, const char* text, int16_t ignored,
                                        int16_t system);
 QUENDAL_EXPORT int16_t SETDEFAULTSIGFIELDS(const char* typeName, int16_t system);
 QUENDAL_EXPORT int16_t INITPHLSTFLD(int16_t field, QuendalWindow window, int16_t phone);
@@ -127,7 +127,8 @@ QUENDAL_EXPORT int16_t SETRECEIVEVALUES(int16_t port, const uint8_t* a, const ui
                                         const uint8_t* c, const uint8_t* d);
 QUENDAL_EXPORT int16_t BLANKBOARDVERIFICATION(int16_t port, uint8_t* first, uint8_t* second);
 QUENDAL_EXPORT int16_t BLANKBOARDINITIALIZATION(int16_t port, const char* serialNumber);
-QUENDAL_EXPORT int16_t CLONETUNING(int16_t port, const uint8_t* archiveImage);
+/* The archive image is descrambled in place (bytes 10 to 60), so it is not const. */
+QUENDAL_EXPORT int16_t CLONETUNING(int16_t port, uint8_t* archiveImage);
 
 #ifdef __cplusplus
 }

@@ -7,6 +7,7 @@
 
 #include "codeplug/library_settings.h"
 #include "platform/msgbox.h"
+#include "radios/editors/list_entries.h"
 #include "radios/library.h"
 
 namespace quendal {
@@ -57,10 +58,19 @@ bool SingleIntegerFormat(const char* format) {
 
 MobileRadio::MobileRadio() {
     phoneListEditor_ = std::make_unique<PhoneListEditor>();
+    signallingEditor_ = std::make_unique<SignallingEditor>(SignallingOverrides(kMobileKind));
+    modeEditor_ = std::make_unique<ModeEditor>(MobileModeSettings());
 }
 
 PortableRadio::PortableRadio() {
     phoneListEditor_ = std::make_unique<PhoneListEditor>();
+    signallingEditor_ = std::make_unique<SignallingEditor>(SignallingOverrides(kPortableKind));
+    modeEditor_ = std::make_unique<ModeEditor>(PortableModeSettings());
+}
+
+RepeaterRadio::RepeaterRadio() {
+    signallingEditor_ = std::make_unique<SignallingEditor>(SignallingOverrides(kRepeaterKind));
+    modeEditor_ = std::make_unique<ModeEditor>(RepeaterModeSettings());
 }
 
 int CommonRadio::AnalyseCodeplug(int) {
@@ -155,6 +165,47 @@ int CommonRadio::CheckSelcallOptionBoard(int, platform::Hwnd window, int) {
                                                     modes.empty() ? 0 : modes.size() - 1);
     for (std::size_t i = 1; i <= count; ++i) {
         modes[i][kSelcallBoardByte] &= static_cast<std::uint8_t>(~kSelcallBoardMask);
+    }
+    return 1;
+}
+
+int CommonRadio::InitModeField(int fieldId, platform::Hwnd window, int mode) {
+    ByteRecord* const record = LiveEntry(memory(), kModeArea, mode);
+    if (record == nullptr) {
+        return 0;
+    }
+    return modeEditor_->InitModeField(fieldId, window, *record);
+}
+
+int CommonRadio::FindScanChannel() {
+    ScanModeNumber = 0;
+    const int count = LiveEntryCount(memory(), kModeArea);
+    for (int i = 1; i <= count; ++i) {
+        modeEditor_->RefreshModeScanField(memory().entries(kModeArea)[static_cast<std::size_t>(i)],
+                                          i);
+    }
+    return 1;
+}
+
+int CommonRadio::SelectSynthesizer(int frequencyKind, int reference) {
+    modeEditor_->SelectSynthesizer(frequencyKind, reference);
+    return 1;
+}
+
+int CommonRadio::FixSystemRefsAfterDelete(int system) {
+    const int count = LiveEntryCount(memory(), kModeArea);
+    for (int i = 1; i <= count; ++i) {
+        modeEditor_->FixSystemRefsAfterDelete(
+            system, memory().entries(kModeArea)[static_cast<std::size_t>(i)]);
+    }
+    return 1;
+}
+
+int CommonRadio::ClearSystemRefsOnTypeChange(int system) {
+    const int count = LiveEntryCount(memory(), kModeArea);
+    for (int i = 1; i <= count; ++i) {
+        modeEditor_->ClearSystemRefsOnTypeChange(
+            system, memory().entries(kModeArea)[static_cast<std::size_t>(i)]);
     }
     return 1;
 }

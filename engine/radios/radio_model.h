@@ -7,7 +7,9 @@
 
 #include "codeplug/codeplug_memory.h"
 #include "platform/window.h"
+#include "radios/editors/mode_editor.h"
 #include "radios/editors/phone_list_editor.h"
+#include "radios/editors/signalling_editor.h"
 
 namespace quendal {
 
@@ -46,8 +48,18 @@ public:
     // 16: enables the control when the option board is "Simple SelCall", else disables it
     // and clears the "Selcall Opt Board" bit of every mode.
     virtual int CheckSelcallOptionBoard(int fieldId, platform::Hwnd window, int mode) = 0;
+    // 17: binds a mode field of mode [index] to the control; 1, or 0 for no such mode.
+    virtual int InitModeField(int fieldId, platform::Hwnd window, int mode) = 0;
+    // 18: the first mode with the scan marker becomes the scan mode; later ones lose it.
+    virtual int FindScanChannel() = 0;
     // 19: processing after a read or archive load.
     virtual int ProcessCodeplugInfo(int ignored) = 0;
+    // 20: the synthesizer reference of the receive (kind 4) or transmit frequency field.
+    virtual int SelectSynthesizer(int frequencyKind, int reference) = 0;
+    // 21, 22: every mode's signalling-system references follow the deletion of system n, or
+    // drop a reference to system n after its type changed.
+    virtual int FixSystemRefsAfterDelete(int system) = 0;
+    virtual int ClearSystemRefsOnTypeChange(int system) = 0;
 
     virtual std::uint16_t Kind() const = 0;
 
@@ -55,11 +67,15 @@ public:
     const CodeplugMemory& memory() const { return memory_; }
     // The phone-list editor of a mobile or portable; null for the repeater.
     PhoneListEditor* phoneListEditor() { return phoneListEditor_.get(); }
+    SignallingEditor& signallingEditor() { return *signallingEditor_; }
+    ModeEditor& modeEditor() { return *modeEditor_; }
 
 protected:
     RadioModel() = default;
 
     std::unique_ptr<PhoneListEditor> phoneListEditor_;
+    std::unique_ptr<SignallingEditor> signallingEditor_;
+    std::unique_ptr<ModeEditor> modeEditor_;
 
 private:
     CodeplugMemory memory_;
@@ -78,7 +94,12 @@ public:
     int AddOrDeleteEntry(int flag, int index, int area) override;
     int AssembleInfo(int ignored) override;
     int CheckSelcallOptionBoard(int fieldId, platform::Hwnd window, int mode) override;
+    int InitModeField(int fieldId, platform::Hwnd window, int mode) override;
+    int FindScanChannel() override;
     int ProcessCodeplugInfo(int ignored) override;
+    int SelectSynthesizer(int frequencyKind, int reference) override;
+    int FixSystemRefsAfterDelete(int system) override;
+    int ClearSystemRefsOnTypeChange(int system) override;
 };
 
 class MobileRadio final : public CommonRadio {
@@ -95,6 +116,7 @@ public:
 
 class RepeaterRadio final : public CommonRadio {
 public:
+    RepeaterRadio();
     void ShowFormattedMessage(const char* format, std::int32_t value, const char* caption) override;
     // Also shows the CWID record, type 9.
     int DisplayCodeplug(platform::Hwnd window, int type, int index) override;
