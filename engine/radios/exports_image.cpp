@@ -41,10 +41,9 @@ int16_t ADDSYSTEM(int16_t area) {
     });
 }
 
-// The reference fix-up and renumbering after a deletion come with the mode editor.
 int16_t DELSYSTEM(int16_t index, int16_t area) {
     return OnCurrentRadio<int16_t>(0, [&](RadioModel& radio) {
-        return static_cast<int16_t>(radio.AddOrDeleteEntry(0, index, area));
+        return static_cast<int16_t>(DeleteListEntryAndRenumber(radio, index, area));
     });
 }
 

@@ -7,6 +7,7 @@
 
 #include "codeplug/library_settings.h"
 #include "platform/msgbox.h"
+#include "radios/alias_tables.h"
 #include "radios/editors/list_entries.h"
 #include "radios/library.h"
 
@@ -52,6 +53,11 @@ bool SingleIntegerFormat(const char* format) {
         ++conversions;
     }
     return conversions == 1;
+}
+
+// Modes and phone entries of mobiles and portables can show aliases.
+bool HasAliases(const RadioModel& radio, int type) {
+    return radio.Kind() != kRepeaterKind && (type == kModeArea || type == kPhoneArea);
 }
 
 }  // namespace
@@ -136,12 +142,19 @@ int CommonRadio::CacheOrUncache(int flag, int type, int index) {
         memory().CacheEntry(type, index);
     } else {
         memory().UncacheEntry(type, index);
+        if (HasAliases(*this, type)) {
+            RebuildAliasTables(*this);
+        }
     }
     return 1;
 }
 
 int CommonRadio::CopyEntry(int type, int source, int destination) {
-    return memory().CopyEntry(type, source, destination);
+    const int result = memory().CopyEntry(type, source, destination);
+    if (HasAliases(*this, type)) {
+        RebuildAliasTables(*this);
+    }
+    return result;
 }
 
 int CommonRadio::AddOrDeleteEntry(int flag, int index, int area) {
@@ -210,14 +223,61 @@ int CommonRadio::ClearSystemRefsOnTypeChange(int system) {
     return 1;
 }
 
-int CommonRadio::ProcessCodeplugInfo(int) {
+void CommonRadio::ProcessImage() {
     CodeplugMemory& m = memory();
     m.SplitImage(m.wholeImage().bytes());
     m.RepackAreas(m.radioWideBlock().bytes());
     m.AssembleImage();
     m.ParseImageLayout(m.wholeImage().bytes());
     m.SplitImage(m.wholeImage().bytes());
+}
+
+int CommonRadio::ProcessCodeplugInfo(int) {
+    ProcessImage();
+    FindScanChannel();
+    RebuildAliasTables(*this);
     return 1;
+}
+
+int RepeaterRadio::ProcessCodeplugInfo(int) {
+    ProcessImage();
+    return 1;
+}
+
+void RebuildAliasTables(RadioModel& radio) {
+    ResetAliasTables();
+    if (radio.Kind() == kRepeaterKind) {
+        return;
+    }
+    CodeplugMemory& m = radio.memory();
+    const int aliases = LiveEntryCount(m, kAliasArea);
+    const auto keep = [aliases](int alias) {
+        return static_cast<std::int16_t>(alias > aliases ? -1 : alias);
+    };
+    const int modes = std::min(LiveEntryCount(m, kModeArea), kAliasTableSize - 1);
+    for (int i = 1; i <= modes; ++i) {
+        ModeAliasTable[i] = keep(radio.modeEditor().ModeAliasIndex(m.entries(kModeArea)[i]));
+    }
+    const int phones = std::min(LiveEntryCount(m, kPhoneArea), kAliasTableSize - 1);
+    for (int i = 1; i <= phones; ++i) {
+        PhoneAliasTable[i] = keep(PhoneListEditor::PhoneAliasIndex(m.entries(kPhoneArea)[i]));
+    }
+}
+
+int DeleteListEntryAndRenumber(RadioModel& radio, int index, int area) {
+    const int result = radio.AddOrDeleteEntry(0, index, area);
+    if (result < kListCodeplugFull && area == kSystemArea) {
+        radio.FixSystemRefsAfterDelete(index);
+    }
+    radio.modeEditor().RenumberModes(radio.memory());
+    if (radio.phoneListEditor() != nullptr) {
+        PhoneListEditor::RenumberPhoneEntries(radio.memory());
+    }
+    // Entries keep their aliases: the tables follow the records, not the old positions.
+    if (HasAliases(radio, area)) {
+        RebuildAliasTables(radio);
+    }
+    return result;
 }
 
 void RepeaterRadio::ShowFormattedMessage(const char* format, std::int32_t value,

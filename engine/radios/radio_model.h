@@ -100,6 +100,10 @@ public:
     int SelectSynthesizer(int frequencyKind, int reference) override;
     int FixSystemRefsAfterDelete(int system) override;
     int ClearSystemRefsOnTypeChange(int system) override;
+
+protected:
+    // Steps 1 to 5 of the processing after a read or archive load.
+    void ProcessImage();
 };
 
 class MobileRadio final : public CommonRadio {
@@ -120,6 +124,8 @@ public:
     void ShowFormattedMessage(const char* format, std::int32_t value, const char* caption) override;
     // Also shows the CWID record, type 9.
     int DisplayCodeplug(platform::Hwnd window, int type, int index) override;
+    // Without the scan mode and alias tables.
+    int ProcessCodeplugInfo(int ignored) override;
     std::uint16_t Kind() const override { return kRepeaterKind; }
 };
 
@@ -127,6 +133,15 @@ public:
 extern RadioModel* CurrentRadio;
 // 0 until then, afterwards 1 mobile, 2 portable, 3 repeater.
 extern std::uint16_t RadioKind;
+
+// Which alias each mode and phone entry shows, read from the records (mobiles and portables;
+// a repeater has no aliases).
+void RebuildAliasTables(RadioModel& radio);
+
+// DELSYSTEM: deletes entry [index] of the area, then makes the modes' signalling references
+// follow a deleted system, renumbers the modes and phone entries that show no alias and
+// rebuilds the alias tables; the deletion's result.
+int DeleteListEntryAndRenumber(RadioModel& radio, int index, int area);
 
 // Identifies the model of the mobile object's image (just read or loaded) and makes the
 // matching object current, writing the model number into the window.

@@ -9,10 +9,11 @@
 namespace quendal {
 namespace {
 
-// The longest text passed with a store ("Call Alert w/ Voice & Alarm" has 27 characters).
-
+// By default a changed type drops every mode's reference to the system.
 SystemTypeChangeHandler& TypeChangeHandler() {
-    static SystemTypeChangeHandler handler;
+    static SystemTypeChangeHandler handler = [](RadioModel& radio, int system) {
+        radio.ClearSystemRefsOnTypeChange(system);
+    };
     return handler;
 }
 

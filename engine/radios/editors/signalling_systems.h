@@ -13,9 +13,8 @@
 
 namespace quendal {
 
-// Called with the system number after a store of the type (field 2) changed that system's type
-// byte, so that no mode keeps referring to it: the place of slot 22,
-// ClearSystemRefsOnTypeChange. Empty, calling nothing, until the radio objects' slot is wired.
+// Called after a store of the type changed a system's type byte; by default it drops every
+// mode's reference to that system (slot 22). Tests may install their own.
 using SystemTypeChangeHandler = std::function<void(RadioModel& radio, int system)>;
 // Installs the handler and returns the one installed before.
 SystemTypeChangeHandler SetSystemTypeChangeHandler(SystemTypeChangeHandler handler);
@@ -28,6 +27,5 @@ bool InitSystemField(RadioModel& radio, std::int16_t id, platform::Hwnd window, 
 bool StoreSystemField(RadioModel& radio, std::int16_t id, std::string_view text, int system);
 // Gives the system the named type and its defaults for the radio's kind. False when refused.
 bool SetSystemDefaults(RadioModel& radio, std::string_view typeName, int system);
-
 
 }  // namespace quendal
