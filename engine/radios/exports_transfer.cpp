@@ -15,6 +15,7 @@ constexpr std::int16_t kNothingToTransfer = kLinkPortFailure;
 constexpr std::int16_t kIdentityFailure = 99;
 constexpr std::int16_t kVersionFailure = 55;
 constexpr std::int16_t kChecksumFailure = 57;
+constexpr std::size_t kIdentityProductLine = 12;  // image byte 12: the product line
 
 }  // namespace
 
@@ -28,6 +29,7 @@ int16_t READRADIO(QuendalWindow window, int16_t port) {
         const int result = CodeplugLink.ReadMemory(port, window, mobile.wholeImage().bytes(),
                                                    kImageBase, kImageSize);
         if (result == kLinkOk) {
+            TheAlignmentEngine.SetProductLine(mobile.wholeImage()[kIdentityProductLine]);
             SelectRadioModel(window);
         }
         return static_cast<int16_t>(result);

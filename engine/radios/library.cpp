@@ -16,7 +16,7 @@ struct LibraryObjects {
     MobileRadio mobile;
     RepeaterRadio repeater;
     SerialLink codeplugLink;
-    // The alignment engine takes its place here.
+    AlignmentEngine alignmentEngine;
     StatusMessageTable statusMessages;
     ComPortGroup comPorts;
     // The spare frequency field takes its place here.
@@ -47,6 +47,7 @@ MobileRadio& MobileObject = Objects.mobile;
 RepeaterRadio& RepeaterObject = Objects.repeater;
 const StatusMessageTable& StatusMessages = Objects.statusMessages;
 ComPortGroup& ComPorts = Objects.comPorts;
+AlignmentEngine& TheAlignmentEngine = Objects.alignmentEngine;
 SerialLink& CodeplugLink = Objects.codeplugLink;
 SerialLink& BlockLink = Objects.blockLink;
 SerialLink& ServiceLink = Objects.serviceLink;

@@ -1,6 +1,7 @@
 // The library's global objects, built when the library loads in one fixed order.
 #pragma once
 
+#include "align/alignment_engine.h"
 #include "codeplug/status_messages.h"
 #include "link/com_port_group.h"
 #include "link/serial_link.h"
@@ -13,6 +14,7 @@ extern MobileRadio& MobileObject;
 extern RepeaterRadio& RepeaterObject;
 extern const StatusMessageTable& StatusMessages;
 extern ComPortGroup& ComPorts;
+extern AlignmentEngine& TheAlignmentEngine;  // receiver of the alignment exports
 
 // The one-word total that SAVEORIGNALTOTBYTES keeps; nothing reads it.
 extern std::uint16_t OriginalTotalBytes;

@@ -9,7 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "blank_board.h"
 #include "radio_sim.h"
+#include "service_memory.h"
 
 namespace {
 
@@ -21,6 +23,11 @@ Simulates a radio and its radio interface box on a pseudo-terminal. Prints the p
   --save FILE       on SIGTERM or SIGINT, write the 640 bytes at 0x2D80 to FILE
                     (may be the --image file)
   --link PATH       create the symlink PATH to the slave device; removed on exit
+  --service         set up the working memory of a radio in service: the pointer at
+                    0xFF9E, its pointer table, the test buffers, the warp registers
+                    and flag and the remote-control byte
+  --blank KIND      give the radio the identity block of a blank board of KIND
+                    (mobile, portable or repeater), after any --image
   --pace            delay characters as on a real line (character time = bits per
                     character / baud of the line as the PC set it)
   --fault NAME[=K]  switch on a fault; may be repeated:
@@ -90,10 +97,25 @@ bool ApplyFault(std::string_view text, radiosim::Faults& faults) {
     return false;
 }
 
+std::optional<radiosim::BoardKind> ParseBoardKind(std::string_view text) {
+    if (text == "mobile") {
+        return radiosim::BoardKind::Mobile;
+    }
+    if (text == "portable") {
+        return radiosim::BoardKind::Portable;
+    }
+    if (text == "repeater") {
+        return radiosim::BoardKind::Repeater;
+    }
+    return std::nullopt;
+}
+
 struct CommandLine {
     radiosim::Options options;
     std::string imagePath;
     std::string savePath;
+    bool service = false;
+    std::optional<radiosim::BoardKind> blankBoard;
 };
 
 // Empty on a usage error (reported on stderr); exits for --help.
@@ -113,6 +135,14 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv) {
             line.savePath = argv[++i];
         } else if (arg == "--link" && hasValue) {
             line.options.linkPath = argv[++i];
+        } else if (arg == "--service") {
+            line.service = true;
+        } else if (arg == "--blank" && hasValue) {
+            line.blankBoard = ParseBoardKind(argv[++i]);
+            if (!line.blankBoard) {
+                std::fprintf(stderr, "radiosim: unknown board kind '%s'\n", argv[i]);
+                return std::nullopt;
+            }
         } else if (arg == "--fault" && hasValue) {
             if (!ApplyFault(argv[++i], line.options.faults)) {
                 std::fprintf(stderr, "radiosim: unknown fault '%s'\n", argv[i]);
@@ -142,6 +172,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "radiosim: cannot load a 640-byte image from '%s'\n",
                      line->imagePath.c_str());
         return 1;
+    }
+    if (line->service) {
+        radiosim::InstallServiceMemory(sim);
+    }
+    if (line->blankBoard) {
+        radiosim::InstallBlankBoard(sim, *line->blankBoard);
     }
 
     // Blocked before the service thread starts, so that only sigwait below takes them.

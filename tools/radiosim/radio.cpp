@@ -34,16 +34,31 @@ std::string Radio::Answer(std::span<const std::uint8_t> frame, const ReplyFaults
         }
         case kOpReset:
             baud_ = kPowerUpBaud;
+            state_.keyed = false;
+            state_.stopped = false;
+            ++state_.resets;
+            break;
+        case kOpStop:
+            state_.stopped = true;
+            ++state_.stops;
             break;
         case kOpBlockWrite:
+        case kOpWorkingWrite:
             Write(view.Address(), view.Data());
+            break;
+        case kOpKey:
+            if (!view.Data().empty() && view.Data()[0] == kKeyOn) {
+                state_.keyed = true;
+            } else if (!view.Data().empty() && view.Data()[0] == kKeyOff) {
+                state_.keyed = false;
+            }
             break;
         case kOpSpeedSwitch:
             if (SelectsFastSpeed(view.Data())) {
                 baud_ = kFastBaud;
             }
             break;
-        default:  // stop and service operations: acknowledged only
+        default:  // other operations: acknowledged only
             break;
     }
     return Acknowledgement();

@@ -137,6 +137,11 @@ int RadioSim::RadioBaud() const {
     return radio_.Baud();
 }
 
+RadioState RadioSim::State() const {
+    const std::lock_guard lock(mutex_);
+    return radio_.State();
+}
+
 int RadioSim::OpensSeen() const {
     const std::lock_guard lock(mutex_);
     return opensSeen_;

@@ -57,6 +57,16 @@ struct ReceivedFrame {
     int lineBaud = 0;                 // PC line speed when the lead arrived
     bool heard = false;               // every character passed the box at the radio's speed
     bool checksumOk = false;
+
+    std::uint8_t Opcode() const { return FrameView{bytes}.Opcode(); }
+    std::uint16_t Address() const { return FrameView{bytes}.Address(); }
+    // The count byte: n + 1 for a read of n bytes or a data frame of n bytes.
+    std::uint8_t Count() const { return FrameView{bytes}.Count(); }
+    // The data bytes of a data frame; empty for a command frame.
+    std::vector<std::uint8_t> Data() const {
+        const std::span<const std::uint8_t> data = FrameView{bytes}.Data();
+        return {data.begin(), data.end()};
+    }
 };
 
 class RadioSim {
@@ -88,7 +98,8 @@ public:
     void ClearFrames();
 
     int RadioBaud() const;
-    int OpensSeen() const;  // opens of the slave by others since Start()
+    RadioState State() const;  // keyed, stopped, stops and resets seen
+    int OpensSeen() const;     // opens of the slave by others since Start()
 
     // vanishAfterOpens has no effect without a link path.
     void SetFaults(const Faults& faults);
