@@ -12,6 +12,7 @@
 
 #include "codeplug/byte_record.h"
 #include "codeplug/fields/field_result.h"
+#include "field_result_name.h"
 #include "platform/memhost.h"
 
 namespace quendal::testing {
@@ -29,24 +30,6 @@ struct Sent {
 inline void PrintTo(const Sent& sent, std::ostream* os) {
     *os << "{window " << sent.window << ", message 0x" << std::hex << sent.message << std::dec
         << ", wparam " << static_cast<std::intptr_t>(sent.wparam) << ", \"" << sent.text << "\"}";
-}
-
-inline const char* Name(FieldResult result) {
-    switch (result) {
-        case FieldResult::kOk:
-            return "kOk";
-        case FieldResult::kOutsideRecord:
-            return "kOutsideRecord";
-        case FieldResult::kOutsideBuffer:
-            return "kOutsideBuffer";
-        case FieldResult::kNoEntry:
-            return "kNoEntry";
-        case FieldResult::kNothingChecked:
-            return "kNothingChecked";
-        case FieldResult::kBadNumber:
-            return "kBadNumber";
-    }
-    return "?";
 }
 
 namespace msg {

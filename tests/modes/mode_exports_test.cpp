@@ -25,6 +25,7 @@
 #include "quendal.h"
 #include "radio_sim.h"
 #include "sample_codeplug.h"
+#include "simulated_radio.h"
 
 namespace {
 
@@ -229,10 +230,6 @@ class ModeExportsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(EngineLibrary::Get().loaded());
-        dir_ = std::filesystem::temp_directory_path() /
-               ("mode-exports-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir_);
         previousHost_ = platform::GetControlHost();
         PF_USEMEMORYHOST();
         PF_CLEARCONTROLS();
@@ -253,12 +250,10 @@ protected:
             });
     }
     void TearDown() override {
-        sim_.reset();
+        radio_.Stop();
         PF_CLEARCONTROLS();
         platform::SetControlHost(previousHost_);
         platform::SetMessageBoxHandler(previousBoxes_);
-        ::unsetenv("VESKAR_COM2");
-        std::filesystem::remove_all(dir_);
     }
 
     // Reads the image from the simulated radio and processes it as the program does.
@@ -267,12 +262,7 @@ protected:
         BIND(ANALYSISCP);
         BIND(PROCESSCPINFO);
         BIND(DEFINERADIO);
-        radiosim::Options options;
-        options.linkPath = (dir_ / "com2").string();
-        sim_ = std::make_unique<radiosim::RadioSim>(options);
-        sim_->LoadImage(image);
-        ASSERT_TRUE(sim_->Start());
-        ::setenv("VESKAR_COM2", sim_->PortPath().c_str(), 1);
+        ASSERT_TRUE(radio_.Start(image));
         ASSERT_EQ(READRADIO(kHidden, kPort), 0);
         ASSERT_EQ(ANALYSISCP(0), 1);
         ASSERT_EQ(PROCESSCPINFO(0), 1);
@@ -374,10 +364,9 @@ protected:
     std::vector<Box> boxes_;
 
 private:
-    std::filesystem::path dir_;
     platform::ControlHost* previousHost_ = nullptr;
     platform::MessageBoxHandler previousBoxes_;
-    std::unique_ptr<radiosim::RadioSim> sim_;
+    testsupport::SimulatedRadio radio_{kPort};
 };
 
 // Mode 1 of the table tests: receive 151.0125 MHz with tone squelch 67.0 Hz, transmit 156 MHz

@@ -14,6 +14,7 @@
 #include "quendal.h"
 #include "radio_sim.h"
 #include "sample_codeplug.h"
+#include "simulated_radio.h"
 
 namespace {
 
@@ -35,10 +36,6 @@ class ExportsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(EngineLibrary::Get().loaded());
-        dir_ = std::filesystem::temp_directory_path() /
-               ("exports-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir_);
         previousHost_ = platform::SetControlHost(&host_);
         for (platform::Hwnd h = kHidden; h <= kHex; ++h) {
             host_.Create(h, platform::ControlKind::TextBox);
@@ -50,28 +47,18 @@ protected:
             });
     }
     void TearDown() override {
-        sim_.reset();
+        radio_.Stop();
         platform::SetControlHost(previousHost_);
         platform::SetMessageBoxHandler(previousBoxes_);
-        ::unsetenv("VESKAR_COM3");
-        std::filesystem::remove_all(dir_);
     }
-    void StartSim(const fixtures::Image& image) {
-        radiosim::Options options;
-        options.linkPath = (dir_ / "com3").string();
-        sim_ = std::make_unique<radiosim::RadioSim>(options);
-        sim_->LoadImage(image);
-        ASSERT_TRUE(sim_->Start());
-        ::setenv("VESKAR_COM3", sim_->PortPath().c_str(), 1);
-    }
+    void StartSim(const fixtures::Image& image) { ASSERT_TRUE(radio_.Start(image)); }
     std::string Text(platform::Hwnd h) const { return host_.Find(h)->text; }
 
-    std::filesystem::path dir_;
     platform::MemoryControlHost host_;
     platform::ControlHost* previousHost_ = nullptr;
     std::vector<std::string> boxes_;
     platform::MessageBoxHandler previousBoxes_;
-    std::unique_ptr<radiosim::RadioSim> sim_;
+    testsupport::SimulatedRadio radio_{kPort};
 };
 
 struct RoadCase {
@@ -135,17 +122,17 @@ TEST_P(ReadProgramRoadTest, ReadCheckIdentifyAssembleAndProgram) {
     EXPECT_EQ(ASSEMBLEINFO(0), 1);
     EXPECT_EQ(SAMERADIO(kPort), 0);
 
-    sim_->SetMemory(0x2DBA, std::vector<std::uint8_t>(582, 0x00));
+    radio_.sim().SetMemory(0x2DBA, std::vector<std::uint8_t>(582, 0x00));
     EXPECT_EQ(WRITERADIO(kHex, kPort), 0);
     fixtures::Image expected = sample.image;
     if (sample.usedLength < 619) {
-        std::memcpy(&expected[619], sim_->Memory(0x2D80 + 619, 21).data(), 21);
+        std::memcpy(&expected[619], radio_.sim().Memory(0x2D80 + 619, 21).data(), 21);
         EXPECT_NE(expected[619], 0xFF);  // the maker notice was written
     }
-    const std::vector<std::uint8_t> radio = sim_->Memory(0x2DBA, 582);
+    const std::vector<std::uint8_t> radio = radio_.sim().Memory(0x2DBA, 582);
     EXPECT_TRUE(std::equal(radio.begin(), radio.end(), expected.begin() + 58));
     // The identity and alignment blocks are never written.
-    EXPECT_EQ(sim_->Memory(0x2D80, 58),
+    EXPECT_EQ(radio_.sim().Memory(0x2D80, 58),
               std::vector<std::uint8_t>(sample.image.begin(), sample.image.begin() + 58));
     // The frame notices of the write went to the window passed to it.
     int notices = 0;
@@ -290,7 +277,7 @@ TEST_F(ExportsTest, PcConfiguration) {
     for (platform::Hwnd b = 31; b <= 34; ++b) {
         host_.Create(b, platform::ControlKind::OptionButton, kFrame);
     }
-    const std::string folder = dir_.string();
+    const std::string folder = radio_.folder().string();
     EXPECT_EQ(SAVEINSTALLDATA(3, "/data/archive", "/data/backup", folder.c_str()), 0);
     int16_t port = 0;
     char archivePath[65] = {};

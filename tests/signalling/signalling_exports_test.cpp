@@ -18,6 +18,7 @@
 #include "quendal.h"
 #include "radio_sim.h"
 #include "sample_codeplug.h"
+#include "simulated_radio.h"
 
 namespace {
 
@@ -56,9 +57,6 @@ class SignallingExportsTest : public ::testing::TestWithParam<Radio> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(EngineLibrary::Get().loaded());
-        dir_ = std::filesystem::temp_directory_path() /
-               ("signalling-exports-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir_);
         PF_USEMEMORYHOST();
         PF_CLEARCONTROLS();
         PF_CREATECONTROL(kHidden, kTextBox, 0);
@@ -69,22 +67,15 @@ protected:
         Read(fixtures::BuildSample(GetParam().layout).image);
     }
     void TearDown() override {
-        sim_.reset();
+        radio_.Stop();
         PF_CLEARCONTROLS();
-        ::unsetenv("VESKAR_COM3");
-        std::filesystem::remove_all(dir_);
     }
 
     void Read(const fixtures::Image& image) {
         BIND(READRADIO);
         BIND(ANALYSISCP);
         BIND(PROCESSCPINFO);
-        radiosim::Options options;
-        options.linkPath = (dir_ / "com3").string();
-        sim_ = std::make_unique<radiosim::RadioSim>(options);
-        sim_->LoadImage(image);
-        ASSERT_TRUE(sim_->Start());
-        ::setenv("VESKAR_COM3", sim_->PortPath().c_str(), 1);
+        ASSERT_TRUE(radio_.Start(image));
         ASSERT_EQ(READRADIO(kHidden, kPort), 0);
         ASSERT_EQ(ANALYSISCP(0), 1);
         ASSERT_EQ(PROCESSCPINFO(0), 1);
@@ -124,8 +115,7 @@ protected:
     }
 
 private:
-    std::filesystem::path dir_;
-    std::unique_ptr<radiosim::RadioSim> sim_;
+    testsupport::SimulatedRadio radio_{kPort};
 };
 
 struct Put {

@@ -13,28 +13,11 @@
 #include "codeplug/fields/field_bits.h"
 #include "codeplug/fields/field_result.h"
 #include "codeplug/library_settings.h"
+#include "field_result_name.h"
 #include "platform/memhost.h"
 #include "platform/msgbox.h"
 
 namespace quendal::testing {
-
-inline const char* Name(FieldResult result) {
-    switch (result) {
-        case FieldResult::kOk:
-            return "kOk";
-        case FieldResult::kOutsideRecord:
-            return "kOutsideRecord";
-        case FieldResult::kOutsideBuffer:
-            return "kOutsideBuffer";
-        case FieldResult::kNoEntry:
-            return "kNoEntry";
-        case FieldResult::kNothingChecked:
-            return "kNothingChecked";
-        case FieldResult::kBadNumber:
-            return "kBadNumber";
-    }
-    return "?";
-}
 
 // The combo box or text box that a field is bound to.
 inline constexpr platform::Hwnd kControl = 40;
