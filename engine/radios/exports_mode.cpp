@@ -4,6 +4,7 @@
 #include "quendal.h"
 
 #include "codeplug/area_table.h"
+#include "codeplug/fields/field_bits.h"
 #include "radios/editors/list_entries.h"
 #include "radios/editors/mode_editor.h"
 #include "radios/export_guard.h"
@@ -73,8 +74,7 @@ int16_t DISABLERSSI(int16_t field, int16_t mode) {
     });
 }
 
-// Kind 3, the radio-wide bits, belongs to the radio-wide editor: until that is present it
-// decodes nothing.
+// Kind 3 works on the radio-wide block (field 101 of a repeater); the mode index is not used.
 int16_t DECIPHERBIT(int16_t field, int16_t mode, int16_t kind) {
     switch (kind) {
         case kModeBits:
@@ -82,6 +82,10 @@ int16_t DECIPHERBIT(int16_t field, int16_t mode, int16_t kind) {
                 return radio.modeEditor().DecodeModeBit(field, record);
             });
         case kRadioWideBits:
+            return OnCurrentRadio<int16_t>(0, [&](RadioModel& radio) {
+                return static_cast<int16_t>(radio.radioWideEditor().DecodeRadioWideBit(
+                    field, RecordBytes(radio.memory().radioWideBlock())));
+            });
         default:
             return 0;
     }
@@ -94,6 +98,10 @@ int16_t ENCIPHERBIT(int16_t field, int16_t mode, int16_t kind, int16_t value) {
                 return radio.modeEditor().EncodeModeBit(field, value, record);
             });
         case kRadioWideBits:
+            return OnCurrentRadio<int16_t>(0, [&](RadioModel& radio) {
+                return static_cast<int16_t>(radio.radioWideEditor().EncodeRadioWideBit(
+                    field, value, RecordBytes(radio.memory().radioWideBlock())));
+            });
         default:
             return 0;
     }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "codeplug/fields/field_bits.h"
 #include "codeplug/library_settings.h"
 #include "platform/msgbox.h"
 #include "radios/alias_tables.h"
@@ -18,10 +19,8 @@ std::uint16_t RadioKind = kNoRadio;
 
 namespace {
 
-// Radio-wide block: option board type (field 11), byte 32 bits 1-0.
-constexpr std::uint16_t kOptionBoardByte = 32;
-constexpr std::uint8_t kOptionBoardMask = 0x03;
-constexpr std::uint8_t kSimpleSelcall = 0x01;
+// The "Simple SelCall" entry of the option board type (radio-wide field 11).
+constexpr std::int16_t kSimpleSelcallEntry = 1;
 // Mode record: "Selcall Opt Board" (mode field 26), byte 13 bit 6.
 constexpr std::uint16_t kSelcallBoardByte = 13;
 constexpr std::uint8_t kSelcallBoardMask = 0x40;
@@ -66,17 +65,65 @@ MobileRadio::MobileRadio() {
     phoneListEditor_ = std::make_unique<PhoneListEditor>();
     signallingEditor_ = std::make_unique<SignallingEditor>(SignallingOverrides(kMobileKind));
     modeEditor_ = std::make_unique<ModeEditor>(MobileModeSettings());
+    radioWideEditor_ =
+        std::make_unique<RadioWideEditor>(kMobileRow, RadioWideOverrides(kMobileKind));
 }
 
 PortableRadio::PortableRadio() {
     phoneListEditor_ = std::make_unique<PhoneListEditor>();
     signallingEditor_ = std::make_unique<SignallingEditor>(SignallingOverrides(kPortableKind));
     modeEditor_ = std::make_unique<ModeEditor>(PortableModeSettings());
+    radioWideEditor_ =
+        std::make_unique<RadioWideEditor>(kPortableRow, RadioWideOverrides(kPortableKind));
 }
 
 RepeaterRadio::RepeaterRadio() {
     signallingEditor_ = std::make_unique<SignallingEditor>(SignallingOverrides(kRepeaterKind));
     modeEditor_ = std::make_unique<ModeEditor>(RepeaterModeSettings());
+    radioWideEditor_ =
+        std::make_unique<RadioWideEditor>(kRepeaterRow, RadioWideOverrides(kRepeaterKind));
+    cwidEditor_ = std::make_unique<CwidEditor>();
+}
+
+int CommonRadio::ChangeChoices(const char* text, int direction) {
+    if (text == nullptr) {
+        return kRadioWideUnknown;
+    }
+    return radioWideEditor_->SetAccessoryPinDirection(text, static_cast<std::int16_t>(direction),
+                                                      RecordBytes(memory().radioWideBlock()));
+}
+
+void RepeaterRadio::SetExtAccDef() {
+    radioWideEditor_->SetExtAccDef(RecordBytes(memory().radioWideBlock()));
+}
+
+int RepeaterRadio::InitRadioWideField(int fieldId, platform::Hwnd window) {
+    radioWideEditor_->InitRadioWideField(static_cast<std::int16_t>(fieldId), window,
+                                         RecordBytes(memory().radioWideBlock()));
+    return 1;
+}
+
+// The editor's store of id 24 applies the preset through the repeater's position table, as
+// slot 0 does.
+int RepeaterRadio::StoreRadioWideField(int fieldId, const char* text, int) {
+    radioWideEditor_->StoreRadioWideField(static_cast<std::int16_t>(fieldId),
+                                          text != nullptr ? text : "",
+                                          RecordBytes(memory().radioWideBlock()));
+    return 1;
+}
+
+int RepeaterRadio::InitCwidField(int fieldId, platform::Hwnd window) {
+    return cwidEditor_->InitCwidField(static_cast<std::int16_t>(fieldId), window,
+                                      RecordBytes(memory().cwidRecord()));
+}
+
+int RepeaterRadio::StoreCwidField(int fieldId, int, int, int) {
+    return cwidEditor_->StoreCwidField(static_cast<std::int16_t>(fieldId),
+                                       RecordBytes(memory().cwidRecord()));
+}
+
+void RepeaterRadio::SetDefaultCwidFields() {
+    cwidEditor_->SetDefaultCwid(RecordBytes(memory().cwidRecord()));
 }
 
 int CommonRadio::AnalyseCodeplug(int) {
@@ -168,7 +215,8 @@ int CommonRadio::AssembleInfo(int) {
 
 int CommonRadio::CheckSelcallOptionBoard(int, platform::Hwnd window, int) {
     CodeplugMemory& m = memory();
-    if ((m.radioWideBlock()[kOptionBoardByte] & kOptionBoardMask) == kSimpleSelcall) {
+    if (radioWideEditor_->CurrentIndex(kRwOptionBoard, RecordBytes(m.radioWideBlock())) ==
+        kSimpleSelcallEntry) {
         platform::EnableWindow(window, true);
         return 1;
     }

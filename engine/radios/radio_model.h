@@ -7,8 +7,10 @@
 
 #include "codeplug/codeplug_memory.h"
 #include "platform/window.h"
+#include "radios/editors/cwid_editor.h"
 #include "radios/editors/mode_editor.h"
 #include "radios/editors/phone_list_editor.h"
+#include "radios/editors/radio_wide_editor.h"
 #include "radios/editors/signalling_editor.h"
 
 namespace quendal {
@@ -27,6 +29,15 @@ public:
     RadioModel& operator=(const RadioModel&) = delete;
 
     // Virtual operations, in slot order (slot numbers as the exports name them).
+    // 0: applies the accessory preset of the stored configuration (repeater only).
+    virtual void SetExtAccDef() = 0;
+    // 1, 2: the repeater's binding and store of a radio-wide field; 0 on the other kinds.
+    virtual int InitRadioWideField(int fieldId, platform::Hwnd window) = 0;
+    virtual int StoreRadioWideField(int fieldId, const char* text, int value) = 0;
+    // 3, 4, 5: the CWID fields and defaults (repeater only; 0 or nothing on the other kinds).
+    virtual int InitCwidField(int fieldId, platform::Hwnd window) = 0;
+    virtual int StoreCwidField(int fieldId, int a, int b, int c) = 0;
+    virtual void SetDefaultCwidFields() = 0;
     // 6: a task-modal box of a formatted value; only the repeater shows one.
     virtual void ShowFormattedMessage(const char* format, std::int32_t value,
                                       const char* caption) = 0;
@@ -37,6 +48,8 @@ public:
     virtual int CheckChecksums() = 0;
     // 10: hex dump of one record into a control.
     virtual int DisplayCodeplug(platform::Hwnd window, int type, int index) = 0;
+    // 11: switches the function list of pin 08, 12 or 14 (direction id 36, 37, 38).
+    virtual int ChangeChoices(const char* text, int direction) = 0;
     // 12: flag 0 keeps a copy of an entry, other flags restore it; always 1.
     virtual int CacheOrUncache(int flag, int type, int index) = 0;
     // 13: copies one entry over another of the same type.
@@ -69,6 +82,9 @@ public:
     PhoneListEditor* phoneListEditor() { return phoneListEditor_.get(); }
     SignallingEditor& signallingEditor() { return *signallingEditor_; }
     ModeEditor& modeEditor() { return *modeEditor_; }
+    RadioWideEditor& radioWideEditor() { return *radioWideEditor_; }
+    // The CWID editor of the repeater; null for mobiles and portables.
+    CwidEditor* cwidEditor() { return cwidEditor_.get(); }
 
 protected:
     RadioModel() = default;
@@ -76,6 +92,8 @@ protected:
     std::unique_ptr<PhoneListEditor> phoneListEditor_;
     std::unique_ptr<SignallingEditor> signallingEditor_;
     std::unique_ptr<ModeEditor> modeEditor_;
+    std::unique_ptr<RadioWideEditor> radioWideEditor_;
+    std::unique_ptr<CwidEditor> cwidEditor_;
 
 private:
     CodeplugMemory memory_;
@@ -84,6 +102,13 @@ private:
 // The slot bodies that all three kinds share.
 class CommonRadio : public RadioModel {
 public:
+    void SetExtAccDef() override {}
+    int InitRadioWideField(int, platform::Hwnd) override { return 0; }
+    int StoreRadioWideField(int, const char*, int) override { return 0; }
+    int InitCwidField(int, platform::Hwnd) override { return 0; }
+    int StoreCwidField(int, int, int, int) override { return 0; }
+    void SetDefaultCwidFields() override {}
+    int ChangeChoices(const char* text, int direction) override;
     void ShowFormattedMessage(const char*, std::int32_t, const char*) override {}
     int AnalyseCodeplug(int ignored) override;
     int AnalyseCodeplugBuffer(const std::uint8_t* image) override;
@@ -121,6 +146,13 @@ public:
 class RepeaterRadio final : public CommonRadio {
 public:
     RepeaterRadio();
+    void SetExtAccDef() override;
+    // Always 1.
+    int InitRadioWideField(int fieldId, platform::Hwnd window) override;
+    int StoreRadioWideField(int fieldId, const char* text, int value) override;
+    int InitCwidField(int fieldId, platform::Hwnd window) override;
+    int StoreCwidField(int fieldId, int a, int b, int c) override;
+    void SetDefaultCwidFields() override;
     void ShowFormattedMessage(const char* format, std::int32_t value, const char* caption) override;
     // Also shows the CWID record, type 9.
     int DisplayCodeplug(platform::Hwnd window, int type, int index) override;

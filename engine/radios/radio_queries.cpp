@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "codeplug/area_table.h"
+#include "codeplug/fields/field_bits.h"
 #include "codeplug/library_settings.h"
 #include "radios/model_table.h"
 #include "radios/radio_model.h"
@@ -10,11 +11,8 @@
 namespace quendal {
 namespace {
 
-// Radio-wide block: the mobile's 20/24-channel choice (field 86), byte 8 bit 0.
-constexpr std::uint16_t kChannelChoiceByte = 8;
-constexpr std::uint8_t kChannelChoiceMask = 0x01;
-// The three option buttons (fields 18, 19, 20), bytes 5, 6 and 7.
-constexpr std::uint16_t kOptionButtonBytes[] = {5, 6, 7};
+// The three option buttons, radio-wide bytes 5, 6 and 7.
+constexpr std::int16_t kOptionButtons[] = {kRwOptionButtonA, kRwOptionButtonB, kRwOptionButtonC};
 
 // Sets an area maximum, never above the records the current radio holds for it.
 void SetMaximum(int area, int value) {
@@ -27,10 +25,14 @@ void SetMaximum(int area, int value) {
         static_cast<std::uint16_t>(std::min<std::size_t>(value, limit));
 }
 
+// Each button is loaded through the editor, so a byte that matches no code of its list counts
+// as the list's default entry.
 bool AnyOptionButtonHolds(std::initializer_list<std::uint8_t> codes) {
-    const ByteRecord& block = CurrentRadio->memory().radioWideBlock();
-    for (const std::uint16_t at : kOptionButtonBytes) {
-        if (std::find(codes.begin(), codes.end(), block[at]) != codes.end()) {
+    const std::span<std::uint8_t> block = RecordBytes(CurrentRadio->memory().radioWideBlock());
+    RadioWideEditor& editor = CurrentRadio->radioWideEditor();
+    for (const std::int16_t id : kOptionButtons) {
+        const std::optional<std::uint8_t> code = editor.CurrentCode(id, block);
+        if (code && std::find(codes.begin(), codes.end(), *code) != codes.end()) {
             return true;
         }
     }
@@ -47,7 +49,12 @@ int DefineRadio(platform::Hwnd model, platform::Hwnd name, platform::Hwnd band,
     CodeplugMemory& memory = CurrentRadio->memory();
     const std::uint32_t code =
         memory.IdentifyModel(model, name, band, channels, power, alternative);
-    const int n = (memory.radioWideBlock()[kChannelChoiceByte] & kChannelChoiceMask) != 0 ? 1 : 0;
+    // n: the index of the mobile's "20 Channels" / "24 Channels" choice (field 86).
+    const int n = RadioKind == kMobileKind
+                      ? CurrentRadio->radioWideEditor()
+                            .CurrentIndex(kRwModeCount, RecordBytes(memory.radioWideBlock()))
+                            .value_or(0)
+                      : 0;
     const ModelSettings* settings = ModelSettingsOfRow(FindModelRow(code));
     if (settings == nullptr) {
         BandIndex = kUnknownBandIndex;

@@ -304,7 +304,9 @@ TEST_F(ModelTest, RadioQueries) {
     CurrentRadio->memory().radioWideBlock()[5] = 0x85;
     CurrentRadio->memory().radioWideBlock()[6] = 0x00;
     CurrentRadio->memory().radioWideBlock()[7] = 0x00;
-    EXPECT_EQ(RadioInfo(8, 0), 255);
+    // 0x85 is no code of the mobile's button list: button A counts as its default,
+    // "Mon/VolSet" (0x83), so no button holds a scan function.
+    EXPECT_EQ(RadioInfo(8, 0), 0);
     EXPECT_EQ(RadioInfo(11, 0), 1);
     EXPECT_EQ(RadioInfo(255, 0), 1);
 

@@ -13,7 +13,9 @@ const FieldRow* FieldTable::Find(std::int16_t id) const {
     return it == rows_.end() ? nullptr : &it->second;
 }
 
-void FieldTable::Override(const FieldRow& row) { rows_[row.id] = row; }
+void FieldTable::Override(const FieldRow& row) {
+    rows_[row.id] = row;
+}
 
 platform::Hwnd FieldBinder::BoundWindow(std::int16_t id) const {
     const auto it = bound_.find(id);
@@ -38,6 +40,7 @@ ButtonGroupField& FieldBinder::ButtonGroup(const FieldRow& row, std::span<std::u
                                            platform::Hwnd window) {
     group_.captions = row.texts;
     group_.codes = row.codes;
+    group_.values = row.values;
     group_.count = static_cast<std::int16_t>(row.codes.size());
     group_.defaultIndex = row.defaultIndex;
     group_.displayKind = row.displayKind;
@@ -97,12 +100,18 @@ FieldResult FieldBinder::Bind(const FieldRow& row, std::span<std::uint8_t> recor
                               platform::Hwnd window) {
     Remember(row.id, window);
     switch (row.fieldClass) {
-        case FieldClass::Choice: return Choice(row, record, window).Show();
-        case FieldClass::ButtonGroup: return ButtonGroup(row, record, window).Show();
-        case FieldClass::ScaledValue: return ScaledValue(row, record, window).Show();
-        case FieldClass::NumericBits: return NumericBits(row, record, window).Show();
-        case FieldClass::DigitString: return DigitString(row, record, window).Show();
-        case FieldClass::Text: return Text(row, record, window).Show();
+        case FieldClass::Choice:
+            return Choice(row, record, window).Show();
+        case FieldClass::ButtonGroup:
+            return ButtonGroup(row, record, window).Show();
+        case FieldClass::ScaledValue:
+            return ScaledValue(row, record, window).Show();
+        case FieldClass::NumericBits:
+            return NumericBits(row, record, window).Show();
+        case FieldClass::DigitString:
+            return DigitString(row, record, window).Show();
+        case FieldClass::Text:
+            return Text(row, record, window).Show();
         case FieldClass::State: {
             const auto it = states_.find(row.id);
             state_.state = it == states_.end() ? ControlState::kShow : it->second;
@@ -111,7 +120,8 @@ FieldResult FieldBinder::Bind(const FieldRow& row, std::span<std::uint8_t> recor
             return FieldResult::kOk;
         }
         case FieldClass::None:
-        case FieldClass::Special: return FieldResult::kOk;
+        case FieldClass::Special:
+            return FieldResult::kOk;
     }
     return FieldResult::kOk;
 }
@@ -119,15 +129,22 @@ FieldResult FieldBinder::Bind(const FieldRow& row, std::span<std::uint8_t> recor
 FieldResult FieldBinder::Store(const FieldRow& row, std::span<std::uint8_t> record) {
     const platform::Hwnd window = BoundWindow(row.id);
     switch (row.fieldClass) {
-        case FieldClass::Choice: return Choice(row, record, window).StoreFromControl();
-        case FieldClass::ButtonGroup: return ButtonGroup(row, record, window).StoreFromControl();
-        case FieldClass::ScaledValue: return ScaledValue(row, record, window).StoreFromControl();
-        case FieldClass::NumericBits: return NumericBits(row, record, window).StoreFromControl();
-        case FieldClass::DigitString: return DigitString(row, record, window).StoreFromControl();
-        case FieldClass::Text: return Text(row, record, window).StoreFromControl();
+        case FieldClass::Choice:
+            return Choice(row, record, window).StoreFromControl();
+        case FieldClass::ButtonGroup:
+            return ButtonGroup(row, record, window).StoreFromControl();
+        case FieldClass::ScaledValue:
+            return ScaledValue(row, record, window).StoreFromControl();
+        case FieldClass::NumericBits:
+            return NumericBits(row, record, window).StoreFromControl();
+        case FieldClass::DigitString:
+            return DigitString(row, record, window).StoreFromControl();
+        case FieldClass::Text:
+            return Text(row, record, window).StoreFromControl();
         case FieldClass::State:
         case FieldClass::None:
-        case FieldClass::Special: return FieldResult::kOk;
+        case FieldClass::Special:
+            return FieldResult::kOk;
     }
     return FieldResult::kOk;
 }
@@ -135,11 +152,16 @@ FieldResult FieldBinder::Store(const FieldRow& row, std::span<std::uint8_t> reco
 FieldResult FieldBinder::StoreDefault(const FieldRow& row, std::span<std::uint8_t> record) {
     const platform::Hwnd window = BoundWindow(row.id);
     switch (row.fieldClass) {
-        case FieldClass::Choice: return Choice(row, record, window).StoreDefault();
-        case FieldClass::ButtonGroup: return ButtonGroup(row, record, window).StoreDefault();
-        case FieldClass::ScaledValue: return ScaledValue(row, record, window).StoreDefault();
-        case FieldClass::DigitString: return DigitString(row, record, window).StoreDefault();
-        default: return FieldResult::kOk;
+        case FieldClass::Choice:
+            return Choice(row, record, window).StoreDefault();
+        case FieldClass::ButtonGroup:
+            return ButtonGroup(row, record, window).StoreDefault();
+        case FieldClass::ScaledValue:
+            return ScaledValue(row, record, window).StoreDefault();
+        case FieldClass::DigitString:
+            return DigitString(row, record, window).StoreDefault();
+        default:
+            return FieldResult::kOk;
     }
 }
 

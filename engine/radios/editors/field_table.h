@@ -50,6 +50,7 @@ struct FieldRow {
     const char* defaultText = "";
     std::uint8_t fillByte = 0;  // text
     std::uint8_t kinds = kAllKindRows;
+    std::span<const std::uint16_t> values = kButtonGroupValues;  // button groups: SelectByValue
 };
 
 // The rows of an editor, with the per-kind overrides already applied.
