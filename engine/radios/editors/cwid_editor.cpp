@@ -8,9 +8,6 @@
 namespace quendal {
 namespace {
 
-template <std::uint8_t Mask>
-constexpr std::uint8_t kCheckCodes[] = {0x00, Mask};
-
 constexpr std::uint16_t kOptionByte = 0;
 constexpr std::uint16_t kTextByte = 2;
 constexpr std::uint16_t kTextLength = 12;
@@ -37,11 +34,11 @@ constexpr FieldRow TextRow() {
 }
 
 constexpr FieldRow kRows[] = {
-    RadioWideFrame(kCwidInterval, kOptionByte, 0x80, kIntervals, kCheckCodes<0x80>, 1),
-    RadioWideCheck(kCwidInterruptible, kOptionByte, kCheckCodes<0x40>, kInterruptCaption, 1),
+    FrameRow(kCwidInterval, kOptionByte, 0x80, kIntervals, kCheckCodes<0x80>, 1),
+    CheckRow(kCwidInterruptible, kOptionByte, kCheckCodes<0x40>, kInterruptCaption, 1),
     RadioWideChoice(kCwidTone, kOptionByte, 0x30, kTones, kToneCodes, 3),
-    RadioWideFrame(kCwidSpeaker, kOptionByte, 0x08, kSpeaker, kCheckCodes<0x08>),
-    RadioWideCheck(kCwidStrip, kOptionByte, kCheckCodes<0x04>, kStripCaption),
+    FrameRow(kCwidSpeaker, kOptionByte, 0x08, kSpeaker, kCheckCodes<0x08>),
+    CheckRow(kCwidStrip, kOptionByte, kCheckCodes<0x04>, kStripCaption),
     RadioWideChoice(kCwidOperation, kOptionByte, 0x03, kOperations, kOperationCodes, 1),
     TextRow(),
 };

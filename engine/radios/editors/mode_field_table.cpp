@@ -1,5 +1,7 @@
 #include "radios/editors/mode_field_table.h"
 
+#include "radios/editors/field_rows.h"
+
 #include "codeplug/fields/button_group_field.h"
 #include "codeplug/fields/choice_field.h"
 #include "codeplug/fields/control_state.h"
@@ -7,34 +9,8 @@
 namespace quendal {
 namespace {
 
-using Texts = std::span<const char* const>;
-using Codes = std::span<const std::uint8_t>;
-
 constexpr std::int16_t kUhfBandClass = 7;
 constexpr std::uint16_t kRepeaterSystemByte = 15;
-
-// A check box (captioned from its one text) or a frame of option buttons.
-constexpr FieldRow Group(std::int16_t id, std::uint16_t offset, std::uint8_t mask, Texts captions,
-                         Codes codes, std::int16_t displayKind = ButtonGroupField::kCheckBox) {
-    return {.id = id,
-            .fieldClass = FieldClass::ButtonGroup,
-            .offset = offset,
-            .mask = mask,
-            .texts = captions,
-            .codes = codes,
-            .displayKind = displayKind};
-}
-
-constexpr FieldRow Choice(std::int16_t id, std::uint16_t offset, std::uint8_t mask, Texts texts,
-                          Codes codes) {
-    return {.id = id,
-            .fieldClass = FieldClass::Choice,
-            .offset = offset,
-            .mask = mask,
-            .texts = texts,
-            .codes = codes,
-            .displayKind = ChoiceField::kEditableCombo};
-}
 
 // A field with several steps, handled by the editor itself; the row says where it lies.
 constexpr FieldRow Special(std::int16_t id, std::uint16_t offset, std::uint8_t mask = 0xFF,
@@ -111,16 +87,16 @@ constexpr const char* kPhoneTypes[] = {"None", "DTMF/Phone"};
 constexpr std::uint8_t kPhoneCodes[] = {0x00, 0x29};
 
 constexpr FieldRow kChannelTypeRow =
-    Group(kChannelTypeField, 1, 0xFF, kChannelType, kChannelTypeCodes, ButtonGroupField::kFrame);
+    GroupRow(kChannelTypeField, 1, 0xFF, kChannelType, kChannelTypeCodes, ButtonGroupField::kFrame);
 // Configured by the mobile only.
 constexpr FieldRow kLocalDistanceRow =
-    ForKinds(Hidden(Group(kLocalDistanceField, 11, 0x10, {}, {}, ButtonGroupField::kFrame)),
+    ForKinds(Hidden(GroupRow(kLocalDistanceField, 11, 0x10, {}, {}, ButtonGroupField::kFrame)),
              kMobileRow | kPortableRow);
 constexpr FieldRow kBatterySaverRow =
-    Choice(kBatterySaverField, 11, 0x30, kBatterySaver, kBatterySaverCodes);
+    ChoiceRow(kBatterySaverField, 11, 0x30, kBatterySaver, kBatterySaverCodes);
 constexpr FieldRow kDynamicAudioRow =
-    Group(kDynamicAudioField, 13, 0x80, kDynamicAudio, kBit7Codes);
-constexpr FieldRow kVoxRow = Group(kVoxField, 13, 0x20, kVox, kBit5Codes);
+    GroupRow(kDynamicAudioField, 13, 0x80, kDynamicAudio, kBit7Codes);
+constexpr FieldRow kVoxRow = GroupRow(kVoxField, 13, 0x20, kVox, kBit5Codes);
 constexpr FieldRow kPhoneSystemRow = Special(kPhoneSystemField, 14, 0xC0, kPhoneTypes, kPhoneCodes);
 constexpr FieldRow kSelectiveSystemRow =
     Special(kSelectiveSystemField, 14, 0x07, kSelectiveTypes, kSelectiveCodes);
@@ -131,28 +107,28 @@ constexpr FieldRow kModeRows[] = {
     kChannelTypeRow,
     Special(kReceiveFrequencyField, 1),
     Special(kTransmitFrequencyField, 4),
-    Choice(kReceiveSquelchTypeField, 12, 0x2C, kSquelchTypes, kVhfReceiveSquelch),
+    ChoiceRow(kReceiveSquelchTypeField, 12, 0x2C, kSquelchTypes, kVhfReceiveSquelch),
     Special(kReceiveSquelchCodeField, 7),
-    Choice(kTransmitSquelchTypeField, 12, 0x13, kSquelchTypes, kTransmitSquelch),
+    ChoiceRow(kTransmitSquelchTypeField, 12, 0x13, kSquelchTypes, kTransmitSquelch),
     Special(kTransmitSquelchCodeField, 9),
-    Group(kBusyChannelField, 12, 0x80, kBusyChannel, kBit7Codes),
+    GroupRow(kBusyChannelField, 12, 0x80, kBusyChannel, kBit7Codes),
     kLocalDistanceRow,
     kBatterySaverRow,
     kPhoneSystemRow,
     kSelectiveSystemRow,
     kGenericSystemRow,
-    Group(kPowerField, 11, 0x80, kPower, kPowerCodes, ButtonGroupField::kFrame),
-    Group(kSelcallBoardField, 13, 0x40, kSelcallBoard, kBit6Codes),
+    GroupRow(kPowerField, 11, 0x80, kPower, kPowerCodes, ButtonGroupField::kFrame),
+    GroupRow(kSelcallBoardField, 13, 0x40, kSelcallBoard, kBit6Codes),
     kDynamicAudioRow,
     kVoxRow,
-    Group(kTransmitInhibitField, 12, 0x80, kTransmitInhibit, kBit7Codes),
-    Group(kQVornField, 11, 0x40, kQVorn, kBit6Codes),
-    Group(kScanField, 11, 0x10, kScan, kScanCodes),
-    Group(kChannelSpacingField, 13, 0x08, kSpacing, kSpacingCodes, ButtonGroupField::kFrame),
-    Group(kDisplayChoiceField, kModeNumberByte, kDisplayChoiceMask, kDisplayChoice,
-          kDisplayChoiceCodes, ButtonGroupField::kFrame),
+    GroupRow(kTransmitInhibitField, 12, 0x80, kTransmitInhibit, kBit7Codes),
+    GroupRow(kQVornField, 11, 0x40, kQVorn, kBit6Codes),
+    GroupRow(kScanField, 11, 0x10, kScan, kScanCodes),
+    GroupRow(kChannelSpacingField, 13, 0x08, kSpacing, kSpacingCodes, ButtonGroupField::kFrame),
+    GroupRow(kDisplayChoiceField, kModeNumberByte, kDisplayChoiceMask, kDisplayChoice,
+             kDisplayChoiceCodes, ButtonGroupField::kFrame),
     Special(kAliasField, kModeNumberByte, kModeNumberMask),
-    Group(kAutoPowerField, 13, 0x10, kAutoPower, kBit4Codes),
+    GroupRow(kAutoPowerField, 13, 0x10, kAutoPower, kBit4Codes),
     {.id = kFirstStateField, .fieldClass = FieldClass::State, .texts = {}, .codes = {}},
     {.id = kSecondStateField, .fieldClass = FieldClass::State, .texts = {}, .codes = {}},
     Special(kReceiveStepUpField, 1),
@@ -176,8 +152,9 @@ constexpr FieldRow kModeRows[] = {
      .texts = {},
      .codes = {},
      .kinds = kRepeaterRow},
-    ForKinds(Group(kFrontEndField, 13, 0x07, kFrontEnd, kFrontEndCodes, ButtonGroupField::kFrame),
-             kRepeaterRow),
+    ForKinds(
+        GroupRow(kFrontEndField, 13, 0x07, kFrontEnd, kFrontEndCodes, ButtonGroupField::kFrame),
+        kRepeaterRow),
 };
 
 constexpr FieldRow kMobileOverrides[] = {
@@ -185,8 +162,8 @@ constexpr FieldRow kMobileOverrides[] = {
     Hidden(kBatterySaverRow),
     Hidden(kDynamicAudioRow),
     Hidden(kVoxRow),
-    Group(kLocalDistanceField, 11, 0x10, kLocalDistance, kLocalDistanceCodes,
-          ButtonGroupField::kFrame),
+    GroupRow(kLocalDistanceField, 11, 0x10, kLocalDistance, kLocalDistanceCodes,
+             ButtonGroupField::kFrame),
 };
 
 constexpr FieldRow kRepeaterOverrides[] = {

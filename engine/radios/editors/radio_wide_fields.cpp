@@ -9,13 +9,6 @@
 namespace quendal {
 namespace {
 
-using Texts = std::span<const char* const>;
-using Codes = std::span<const std::uint8_t>;
-
-// Check boxes: codes 0x00 and the mask.
-template <std::uint8_t Mask>
-constexpr std::uint8_t kCheckCodes[] = {0x00, Mask};
-
 constexpr const char* kRekeyCaption[] = {"TOT Rekey Delay Enable"};
 constexpr const char* kHandsetCaption[] = {"Handset Enable"};
 constexpr const char* kBatteryStatusCaption[] = {"Battery Status Indicator"};
@@ -127,28 +120,28 @@ constexpr FieldRow kPin08Function =
     RadioWideChoice(kRwPin08Function, 28, 0x0F, kOutputPins, kOutputPinCodes);
 
 constexpr FieldRow kNamedRows[] = {
-    RadioWideScaled(kRwTimeOut, 9, 0xFF, 1.0, 60.0),
-    RadioWideCheck(8, 8, kCheckCodes<0x40>, kRekeyCaption),
-    RadioWideCheck(9, 12, kCheckCodes<0x20>, kHandsetCaption),
+    ScaledRow(kRwTimeOut, 9, 0xFF, 1.0, 60.0),
+    CheckRow(8, 8, kCheckCodes<0x40>, kRekeyCaption),
+    CheckRow(9, 12, kCheckCodes<0x20>, kHandsetCaption),
     RadioWideChoice(10, 12, 0x30, kAccessories, kAccessoryCodes),
     RadioWideChoice(kRwOptionBoard, 32, 0x03, kOptionBoards, kOptionBoardCodes),
     RadioWideChoice(12, 32, 0x40, kProtocols, kCheckCodes<0x40>),
-    RadioWideFrame(13, 8, 0x80, kPowerUp, kCheckCodes<0x80>),
-    RadioWideFrame(14, 8, 0x20, kMuteTypes, kCheckCodes<0x20>),
-    RadioWideCheck(15, 31, kCheckCodes<0x80>, kBatteryStatusCaption),
+    FrameRow(13, 8, 0x80, kPowerUp, kCheckCodes<0x80>),
+    FrameRow(14, 8, 0x20, kMuteTypes, kCheckCodes<0x20>),
+    CheckRow(15, 31, kCheckCodes<0x80>, kBatteryStatusCaption),
     RadioWideChoice(16, 31, 0x48, kBatteryAlerts, kBatteryAlertCodes, 3),
     RadioWideChoice(kRwScanButton, 4, 0xFF, kScanButtons, kScanButtonCodes, 1),
     RadioWideChoice(kRwOptionButtonA, 5, 0xFF, kMobileButtons, kMobileButtonCodes, 4),
     RadioWideChoice(kRwOptionButtonB, 6, 0xFF, kMobileButtons, kMobileButtonCodes, 1),
     RadioWideChoice(kRwOptionButtonC, 7, 0xFF, kMobileButtons, kMobileButtonCodes, 7),
-    RadioWideFrame(21, 8, 0x01, kVoxSides, kCheckCodes<0x01>, 1),
-    RadioWideFrame(22, 8, 0x08, kColours, kCheckCodes<0x08>),
-    RadioWideFrame(23, 8, 0x10, kStartUpPower, kStartUpPowerCodes),
+    FrameRow(21, 8, 0x01, kVoxSides, kCheckCodes<0x01>, 1),
+    FrameRow(22, 8, 0x08, kColours, kCheckCodes<0x08>),
+    FrameRow(23, 8, 0x10, kStartUpPower, kStartUpPowerCodes),
     RadioWideChoice(kRwAccessoryConfig, 24, 0x0F, kAccessoryConfigs, kAccessoryConfigCodes, 1),
     RadioWideChoice(25, 12, 0x02, kRxAudio, kCheckCodes<0x02>, 1),
     RadioWideChoice(26, 12, 0x08, kExternalMic, kCheckCodes<0x08>, 1),
     RadioWideText(RadioWideChoice(27, 24, 0x80, kNoYes, kCheckCodes<0x80>)),
-    RadioWideScaled(28, 25, 0xFF, 0.0165, 2.5),
+    ScaledRow(28, 25, 0xFF, 0.0165, 2.5),
     RadioWideChoice(29, 12, 0x01, kPrePost, kCheckCodes<0x01>),
     RadioWideChoice(kRwPin04Function, 31, 0x0F, kOutputPins, kOutputPinCodes),
     RadioWideChoice(kRwPin06Function, 26, 0x0F, kInputPins, kInputPinCodes),
@@ -171,18 +164,18 @@ constexpr FieldRow kNamedRows[] = {
     RadioWideChoice(kRwPin12Level, 29, 0x40, kLowHigh, kCheckCodes<0x40>),
     RadioWideChoice(kRwPin14Level, 30, 0x40, kLowHigh, kCheckCodes<0x40>),
     RadioWideChoice(50, 15, 0xC0, kPriorityTypes, kPriorityTypeCodes),
-    RadioWideScaled(kRwScanHangTime, 14, 0xFF, 0.0165, 2.5),
-    RadioWideScaled(kRwSamplingRate, 13, 0xFF, 0.0165, 0.9),
+    ScaledRow(kRwScanHangTime, 14, 0xFF, 0.0165, 2.5),
+    ScaledRow(kRwSamplingRate, 13, 0xFF, 0.0165, 0.9),
     RadioWideChoice(53, 21, 0xFF, kPriorityChannels, kChannelCodes),
-    RadioWideCheck(54, 15, kCheckCodes<0x08>, kPriorityToneCaption),
-    RadioWideCheck(55, 15, kCheckCodes<0x02>, kActiveToneCaption),
-    RadioWideCheck(56, 15, kCheckCodes<0x20>, kTalkBackCaption),
+    CheckRow(54, 15, kCheckCodes<0x08>, kPriorityToneCaption),
+    CheckRow(55, 15, kCheckCodes<0x02>, kActiveToneCaption),
+    CheckRow(56, 15, kCheckCodes<0x20>, kTalkBackCaption),
     RadioWideChoice(kRwHomeChannel, 20, 0xFF, kHomeChannels, kChannelCodes),
-    RadioWideCheck(58, 15, kCheckCodes<0x04>, kActivateToneCaption),
-    RadioWideCheck(83, 8, kCheckCodes<0x04>, kTalkAroundCaption),
+    CheckRow(58, 15, kCheckCodes<0x04>, kActivateToneCaption),
+    CheckRow(83, 8, kCheckCodes<0x04>, kTalkAroundCaption),
     RadioWideChoice(84, 31, 0x03, kBatteryOffsets, kBatteryOffsetCodes, 2),
-    RadioWideScaled(85, 22, 0x0F, 1.0, 5.0),
-    RadioWideFrame(kRwModeCount, 8, 0x01, kModeCounts, kCheckCodes<0x01>),
+    ScaledRow(85, 22, 0x0F, 1.0, 5.0),
+    FrameRow(kRwModeCount, 8, 0x01, kModeCounts, kCheckCodes<0x01>),
     RadioWideChoice(kRwBatteryType, 31, 0x30, kBatteryTypes, kBatteryTypeCodes, 1),
     RadioWideChoice(kRwAutoPowerTimer, 22, 0x70, kPowerTimers, kPowerTimerCodes),
 };
@@ -208,10 +201,9 @@ constexpr std::array<FieldRow, kNamedRowCount + kScanModes> MakeRows() {
         rows[i] = kNamedRows[i];
     }
     for (std::size_t n = 0; n < kScanModes; ++n) {
-        rows[kNamedRowCount + n] =
-            RadioWideCheck(static_cast<std::int16_t>(kRwFirstScanMode + n),
-                           static_cast<std::uint16_t>(kFirstScanByte - n / 8), kScanBitCodes[n % 8],
-                           kEnabledCaption, 1);
+        rows[kNamedRowCount + n] = CheckRow(static_cast<std::int16_t>(kRwFirstScanMode + n),
+                                            static_cast<std::uint16_t>(kFirstScanByte - n / 8),
+                                            kScanBitCodes[n % 8], kEnabledCaption, 1);
     }
     return rows;
 }
@@ -230,7 +222,7 @@ constexpr FieldRow kSerialInterfaceFlagRow =
 constexpr FieldRow kScanProgramFlagRow =
     RadioWideChoice(kRwScanButton, 15, 0x10, kScanPrograms, kCheckCodes<0x10>);
 constexpr FieldRow kHomeTalkBackRow =
-    RadioWideCheck(kRwHomeChannel, 15, kCheckCodes<0x01>, kHomeTalkBackCaption);
+    CheckRow(kRwHomeChannel, 15, kCheckCodes<0x01>, kHomeTalkBackCaption);
 
 }  // namespace
 

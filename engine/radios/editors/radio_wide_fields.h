@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 
+#include "radios/editors/field_rows.h"
 #include "radios/editors/field_table.h"
 
 namespace quendal {
@@ -56,57 +57,11 @@ enum RadioWideField : std::int16_t {
 // Row builders of the radio-wide and CWID tables. Choices are drop-down lists unless made a
 // text control; check-box masks are their second code.
 constexpr FieldRow RadioWideChoice(std::int16_t id, std::uint16_t offset, std::uint8_t mask,
-                                   std::span<const char* const> texts,
-                                   std::span<const std::uint8_t> codes,
-                                   std::int16_t defaultIndex = 0) {
-    return {.id = id,
-            .fieldClass = FieldClass::Choice,
-            .offset = offset,
-            .mask = mask,
-            .texts = texts,
-            .codes = codes,
-            .defaultIndex = defaultIndex,
-            .displayKind = ChoiceField::kDropDownList};
+                                   Texts texts, Codes codes, std::int16_t defaultIndex = 0) {
+    return ChoiceRow(id, offset, mask, texts, codes, defaultIndex, ChoiceField::kDropDownList);
 }
 constexpr FieldRow RadioWideText(FieldRow row) {
     row.displayKind = ChoiceField::kTextControl;
-    return row;
-}
-constexpr FieldRow RadioWideCheck(std::int16_t id, std::uint16_t offset,
-                                  std::span<const std::uint8_t> codes,
-                                  std::span<const char* const> caption,
-                                  std::int16_t defaultIndex = 0) {
-    return {.id = id,
-            .fieldClass = FieldClass::ButtonGroup,
-            .offset = offset,
-            .mask = codes[1],
-            .texts = caption,
-            .codes = codes,
-            .defaultIndex = defaultIndex,
-            .displayKind = ButtonGroupField::kCheckBox};
-}
-constexpr FieldRow RadioWideFrame(std::int16_t id, std::uint16_t offset, std::uint8_t mask,
-                                  std::span<const char* const> captions,
-                                  std::span<const std::uint8_t> codes,
-                                  std::int16_t defaultIndex = 0) {
-    return {.id = id,
-            .fieldClass = FieldClass::ButtonGroup,
-            .offset = offset,
-            .mask = mask,
-            .texts = captions,
-            .codes = codes,
-            .defaultIndex = defaultIndex,
-            .displayKind = ButtonGroupField::kFrame};
-}
-constexpr FieldRow RadioWideScaled(std::int16_t id, std::uint16_t offset, std::uint8_t mask,
-                                   double step, double defaultValue) {
-    FieldRow row;
-    row.id = id;
-    row.fieldClass = FieldClass::ScaledValue;
-    row.offset = offset;
-    row.mask = mask;
-    row.step = step;
-    row.defaultValue = defaultValue;
     return row;
 }
 constexpr FieldRow ForRepeater(FieldRow row) {

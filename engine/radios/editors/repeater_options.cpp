@@ -8,9 +8,6 @@
 namespace quendal {
 namespace {
 
-template <std::uint8_t Mask>
-constexpr std::uint8_t kCheckCodes[] = {0x00, Mask};
-
 constexpr const char* kPin10Functions[] = {"Null", "Repeater Knockdown"};
 constexpr std::uint8_t kPin10FunctionCodes[] = {0x00, 0x09};
 constexpr const char* kOffOn[] = {"Off", "On"};
@@ -83,8 +80,8 @@ constexpr std::uint8_t kInputPinCodes[] = {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0
                                            0x07, 0x08, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E};
 
 constexpr FieldRow OperationModeRow() {
-    FieldRow row = ForRepeater(
-        RadioWideFrame(kRwOperationMode, 8, 0x07, kOperationModes, kOperationModeCodes));
+    FieldRow row =
+        ForRepeater(FrameRow(kRwOperationMode, 8, 0x07, kOperationModes, kOperationModeCodes));
     row.values = kOperationModeValues;
     return row;
 }
@@ -93,29 +90,29 @@ constexpr FieldRow kRows[] = {
     ForRepeater(RadioWideChoice(kRwPin10Function, 25, 0x0F, kPin10Functions, kPin10FunctionCodes)),
     ForRepeater(RadioWideChoice(kRwPin10Debounce, 25, 0x20, kOffOn, kCheckCodes<0x20>)),
     ForRepeater(RadioWideChoice(kRwPin10Level, 25, 0x40, kLowHigh, kCheckCodes<0x40>)),
-    ForRepeater(RadioWideCheck(100, 8, kCheckCodes<0x40>, kCourtesyCaption)),
+    ForRepeater(CheckRow(100, 8, kCheckCodes<0x40>, kCourtesyCaption)),
     OperationModeRow(),
-    ForRepeater(RadioWideCheck(102, 9, kCheckCodes<0x20>, kCwidCaption)),
-    ForRepeater(RadioWideCheck(103, 9, kCheckCodes<0x10>, kOnHookCaption)),
-    ForRepeater(RadioWideCheck(104, 9, kCheckCodes<0x08>, kKnockdownCaption)),
-    ForRepeater(RadioWideFrame(105, 12, 0x80, kAudioModes, kCheckCodes<0x80>)),
+    ForRepeater(CheckRow(102, 9, kCheckCodes<0x20>, kCwidCaption)),
+    ForRepeater(CheckRow(103, 9, kCheckCodes<0x10>, kOnHookCaption)),
+    ForRepeater(CheckRow(104, 9, kCheckCodes<0x08>, kKnockdownCaption)),
+    ForRepeater(FrameRow(105, 12, 0x80, kAudioModes, kCheckCodes<0x80>)),
     ForRepeater(RadioWideChoice(106, 12, 0x40, kPageAudio, kCheckCodes<0x40>)),
-    ForRepeater(RadioWideCheck(108, 12, kCheckCodes<0x10>, kSpeakerMuteCaption)),
+    ForRepeater(CheckRow(108, 12, kCheckCodes<0x10>, kSpeakerMuteCaption)),
     ForRepeater(RadioWideChoice(113, 9, 0x07, kHangTimes, kHangTimeCodes)),
-    ForRepeater(RadioWideFrame(115, 8, 0x20, kMuteTypes, kCheckCodes<0x20>)),
-    ForRepeater(RadioWideCheck(116, 32, kCheckCodes<0x10>, kDownLoadCaption)),
-    ForRepeater(RadioWideCheck(125, 8, kCheckCodes<0x10>, kValidationCaption)),
-    ForRepeater(RadioWideFrame(126, 9, 0xC0, kActivation, kActivationCodes)),
+    ForRepeater(FrameRow(115, 8, 0x20, kMuteTypes, kCheckCodes<0x20>)),
+    ForRepeater(CheckRow(116, 32, kCheckCodes<0x10>, kDownLoadCaption)),
+    ForRepeater(CheckRow(125, 8, kCheckCodes<0x10>, kValidationCaption)),
+    ForRepeater(FrameRow(126, 9, 0xC0, kActivation, kActivationCodes)),
     ForRepeater(RadioWideChoice(161, 6, 0xFF, kOptionButtons, kOptionButtonCodes, 4)),
     ForRepeater(RadioWideChoice(165, 12, 0x04, kRxMuting, kCheckCodes<0x04>)),
-    ForRepeater(RadioWideFrame(166, 8, 0x08, kDuplex, kCheckCodes<0x08>)),
-    ForRepeater(RadioWideCheck(167, 13, kCheckCodes<0x01>, kPolarityCaption)),
+    ForRepeater(FrameRow(166, 8, 0x08, kDuplex, kCheckCodes<0x08>)),
+    ForRepeater(CheckRow(167, 13, kCheckCodes<0x01>, kPolarityCaption)),
     ForRepeater(RadioWideChoice(168, 5, 0xFF, kEnableButton, kEnableButtonCodes, 1)),
 
     RadioWideChoice(kRwAccessoryConfig, 23, 0x0F, kAccessoryConfigs, kAccessoryConfigCodes, 1),
     RadioWideChoice(25, 12, 0x02, kRxAudio, kCheckCodes<0x02>, 1),
     RadioWideText(RadioWideChoice(27, 23, 0x80, kNoYes, kCheckCodes<0x80>)),
-    RadioWideScaled(28, 24, 0xFF, 0.0165, 2.5),
+    ScaledRow(28, 24, 0xFF, 0.0165, 2.5),
     RadioWideChoice(kRwPin06Function, 26, 0x0F, kInputPins, kInputPinCodes),
     RadioWideChoice(kRwPin09Function, 27, 0x0F, kInputPins, kInputPinCodes),
     // Mended: input pins 12 and 14 start with pin 06's list, as they get it on every change

@@ -3,17 +3,11 @@
 #include <array>
 #include <cstddef>
 
+#include "radios/editors/field_rows.h"
 #include "radios/radio_model.h"
 
 namespace quendal {
 namespace {
-
-using Texts = std::span<const char* const>;
-using Codes = std::span<const std::uint8_t>;
-
-// Check boxes: codes 0x00 and the mask.
-template <std::uint8_t Mask>
-constexpr std::uint8_t kCheckCodes[] = {0x00, Mask};
 
 constexpr const char* kSquelchCaption[] = {"Signalling Squelch"};
 constexpr const char* kPttCaption[] = {"PTT Disabled Sig Squelch"};
@@ -62,42 +56,6 @@ constexpr const char* kHexTexts[] = {"0", "1", "2", "3", "4", "5", "6", "7",
 constexpr std::uint8_t kHexCodes[] = {0x0, 0x1, 0x2, 0x3, 0x4, 0x5, 0x6, 0x7,
                                       0x8, 0x9, 0xA, 0xB, 0xC, 0xD, 0xE, 0xF};
 constexpr std::uint16_t kHexDigits = 2;
-
-constexpr FieldRow CheckRow(std::int16_t id, std::uint16_t offset, Codes codes, Texts caption,
-                            std::int16_t defaultIndex = 0) {
-    return {.id = id,
-            .fieldClass = FieldClass::ButtonGroup,
-            .offset = offset,
-            .mask = codes[1],
-            .texts = caption,
-            .codes = codes,
-            .defaultIndex = defaultIndex,
-            .displayKind = ButtonGroupField::kCheckBox};
-}
-
-constexpr FieldRow ChoiceRow(std::int16_t id, std::uint16_t offset, std::uint8_t mask, Texts texts,
-                             Codes codes, std::int16_t defaultIndex) {
-    return {.id = id,
-            .fieldClass = FieldClass::Choice,
-            .offset = offset,
-            .mask = mask,
-            .texts = texts,
-            .codes = codes,
-            .defaultIndex = defaultIndex,
-            .displayKind = ChoiceField::kEditableCombo};
-}
-
-constexpr FieldRow ScaledRow(std::int16_t id, std::uint16_t offset, double step,
-                             double defaultValue) {
-    FieldRow row;
-    row.id = id;
-    row.fieldClass = FieldClass::ScaledValue;
-    row.offset = offset;
-    row.mask = 0xFF;
-    row.step = step;
-    row.defaultValue = defaultValue;
-    return row;
-}
 
 constexpr FieldRow DigitsRow(std::int16_t id, std::uint16_t offset, std::uint16_t length,
                              Texts texts, Codes codes, const char* defaultText) {
@@ -154,14 +112,14 @@ constexpr FieldRow kNamedRows[] = {
     IgnoredRow(20),
     CheckRow(kSigSidetone, 5, kCheckCodes<0x40>, kSidetoneCaption),
     CheckRow(kSigShortSidetone, 5, kCheckCodes<0x20>, kShortSidetoneCaption),
-    ScaledRow(kSigPretime, 3, 0.0165, 0.5),
-    ScaledRow(kSigToneDuration, 16, 16.5, 297.0),
-    ScaledRow(kSigToneInterval, 17, 16.5, 66.0),
-    ScaledRow(kSigHoldTime, 18, 16.5, 1006.5),
-    ScaledRow(kSigPauseDuration, 2, 0.0165, 2.0),
+    ScaledRow(kSigPretime, 3, 0xFF, 0.0165, 0.5),
+    ScaledRow(kSigToneDuration, 16, 0xFF, 16.5, 297.0),
+    ScaledRow(kSigToneInterval, 17, 0xFF, 16.5, 66.0),
+    ScaledRow(kSigHoldTime, 18, 0xFF, 16.5, 1006.5),
+    ScaledRow(kSigPauseDuration, 2, 0xFF, 0.0165, 2.0),
     CheckRow(kSigAutoMonitor, 19, kCheckCodes<0x80>, kAutoMonitorCaption),
     CheckRow(kSigNoBclOverride, 19, kCheckCodes<0x10>, kBclCaption, 1),
-    ScaledRow(kSigPhoneHangTime, 20, 0.066, 6.996),
+    ScaledRow(kSigPhoneHangTime, 20, 0xFF, 0.066, 6.996),
     CheckRow(kSigAlertToneReset, 6, kCheckCodes<0x40>, kAlertResetCaption),
     CheckRow(kSigConversationReset, 6, kCheckCodes<0x80>, kConversationResetCaption),
     CheckRow(kSigQyRequired, 5, kCheckCodes<0x08>, kQyCaption),
