@@ -2,7 +2,9 @@
 # Installs the Debian packages the project builds with, when they are missing.
 set -euo pipefail
 
-packages=(cmake g++ make libgtest-dev libgmock-dev)
+# qt6-base-dev brings Widgets, Print Support, Test and the offscreen platform plugin
+# (in libqt6gui6) that the window tests run on.
+packages=(cmake g++ make libgtest-dev libgmock-dev qt6-base-dev)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,93 @@
+#include "toolkit/control.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "toolkit/focus.h"
+#include "toolkit/registry.h"
+
+namespace toolkit {
+namespace {
+
+const char* TextParam(std::intptr_t lparam) {
+    const auto* text = reinterpret_cast<const char*>(lparam);
+    return text != nullptr ? text : "";
+}
+
+// Copies at most size-1 bytes and a terminator; returns the number of bytes copied.
+std::intptr_t CopyText(const std::string& text, std::uintptr_t size, std::intptr_t lparam) {
+    auto* const buffer = reinterpret_cast<char*>(lparam);
+    if (buffer == nullptr || size == 0) {
+        return 0;
+    }
+    const std::size_t count = std::min<std::size_t>(text.size(), size - 1);
+    std::memcpy(buffer, text.data(), count);
+    buffer[count] = '\0';
+    return static_cast<std::intptr_t>(count);
+}
+
+}  // namespace
+
+Control::Control(QWidget& widget, platform::ControlKind kind, Control* parent)
+    : widget_(widget),
+      kind_(kind),
+      handle_(
+          ControlRegistry::Instance().Register(*this, parent != nullptr ? parent->Handle() : 0)) {}
+
+Control::~Control() {
+    ControlRegistry::Instance().Unregister(handle_);
+}
+
+Control* Control::ParentControl() const {
+    const ControlRegistry& registry = ControlRegistry::Instance();
+    return registry.Find(registry.Parent(handle_));
+}
+
+void Control::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    const FocusTracker::Quiet quiet;
+    widget_.setEnabled(enabled);
+}
+
+void Control::SetVisible(bool visible) {
+    visible_ = visible;
+    const FocusTracker::Quiet quiet;
+    widget_.setVisible(visible);
+}
+
+void Control::SetFocus() {
+    FocusTracker::Instance().MoveTo(*this);
+}
+
+std::intptr_t Control::HandleMessage(std::uint16_t message, std::uintptr_t wparam,
+                                     std::intptr_t lparam) {
+    const ControlRegistry& registry = ControlRegistry::Instance();
+    switch (message) {
+        case platform::kMsgSetText:
+            SetText(TextParam(lparam));
+            return 1;
+        case platform::kMsgGetText:
+            return CopyText(Text(), wparam, lparam);
+        case platform::kMsgGetTextLength:
+            return static_cast<std::intptr_t>(Text().size());
+        case platform::kMsgShowWindow: {
+            const bool was = visible_;
+            SetVisible(wparam != platform::kShowHide);
+            return was ? 1 : 0;
+        }
+        case platform::kMsgEnable: {
+            const bool wasDisabled = !enabled_;
+            SetEnabled(wparam != 0);
+            return wasDisabled ? 1 : 0;
+        }
+        case platform::kMsgGetFirstChild:
+            return registry.FirstChild(handle_);
+        case platform::kMsgGetNextSibling:
+            return registry.NextSibling(handle_);
+        default:
+            // The data-frame notice and messages of other kinds are ignored.
+            return 0;
+    }
+}
+
+}  // namespace toolkit

@@ -1,0 +1,22 @@
+#include "toolkit/install.h"
+
+#include <QApplication>
+
+#include "platform/system.h"
+#include "toolkit/message_box.h"
+#include "toolkit/registry.h"
+
+namespace toolkit {
+
+Installation::Installation()
+    : host_(platform::SetControlHost(&ControlRegistry::Instance())),
+      messageBox_(platform::SetMessageBoxHandler(ShowMessageBox)),
+      beep_(platform::SetBeepHandler([] { QApplication::beep(); })) {}
+
+Installation::~Installation() {
+    platform::SetBeepHandler(std::move(beep_));
+    platform::SetMessageBoxHandler(std::move(messageBox_));
+    platform::SetControlHost(host_);
+}
+
+}  // namespace toolkit

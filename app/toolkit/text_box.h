@@ -1,0 +1,43 @@
+// A single-line text box. Change follows every real change of the text, synchronously, whether
+// the user, the program or the engine made it; text set from code puts the caret at 0. Typing
+// follows the key protocol of keys.h.
+#pragma once
+
+#include <QLineEdit>
+#include <QString>
+
+#include "toolkit/control.h"
+#include "toolkit/keys.h"
+
+namespace toolkit {
+
+class TextBox final : public QLineEdit, public Control, public KeyEvents {
+public:
+    explicit TextBox(Control& parent);
+
+    std::string Text() const override;
+    void SetText(std::string_view text) override;
+
+    // Typing limit (0: none); text set from code is not cut.
+    void SetMaxLength(int length) { keys_->SetMaxLength(length); }
+    int MaxLength() const { return keys_->MaxLength(); }
+
+    // Enter moves the focus on, as Tab does, after KeyPress returned; otherwise it presses
+    // the window's default button.
+    void SetEnterMovesFocus(bool moves) { enterMovesFocus_ = moves; }
+
+    Event<> Change;
+
+private:
+    void OnEnter();
+    void NoteText(const QString& text);
+
+    KeyFilter* keys_;  // owned by this widget
+    QString last_;
+    bool enterMovesFocus_ = false;
+};
+
+// Enter in a box that keeps it: the focus move or the default button of the box's window.
+void EnterFrom(Control& control, bool movesFocus);
+
+}  // namespace toolkit
