@@ -994,3 +994,38 @@ TEST_F(ModeExportsTest, ArgumentsOutsideTheModesAndTheTableTouchNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The modes' selective references follow DELSYSTEM of a system, and drop a system whose type
+// changed through ENCIPHERSIGINFO.
+TEST_F(ModeExportsTest, ReferencesFollowSystemDeletionAndTypeChange) {
+    BIND(DELSYSTEM);
+    BIND(INITSIGFLD);
+    BIND(ENCIPHERSIGINFO);
+    ImageBuilder image({RadioKind::Mobile, 3, 3, 1, 1, false});
+    image.SetSystemTypes({0x2D, 0x2D, 0x2D});  // three "Generic" systems
+    for (int m = 1; m <= 3; ++m) {
+        image.Mode(m)[14] = static_cast<std::uint8_t>(4 - m);  // systems 3, 2, 1
+    }
+    Read(image.Image());
+    const auto ref = [](int16_t mode) { return Mode(mode)[14] & 0x07; };
+
+    EXPECT_EQ(DELSYSTEM(2, 4), 2);
+    EXPECT_EQ(ref(1), 2);  // system 3 is now system 2
+    EXPECT_EQ(ref(2), 0);  // system 2 is gone
+    EXPECT_EQ(ref(3), 1);
+
+    constexpr std::uint16_t kTypeCombo = 900;
+    PF_CREATECONTROL(kTypeCombo, 3, 0);
+    EXPECT_NE(INITSIGFLD(2, kTypeCombo, 1), 0);
+    PF_SETTEXT(kTypeCombo, "Generic");  // the same type: nothing changes
+    EXPECT_EQ(ENCIPHERSIGINFO(2, nullptr, 0, 1), 1);
+    EXPECT_EQ(ref(3), 1);
+    PF_SETTEXT(kTypeCombo, "ZVRK");
+    EXPECT_EQ(ENCIPHERSIGINFO(2, nullptr, 0, 1), 1);
+    EXPECT_EQ(ref(3), 0);
+    EXPECT_EQ(ref(1), 2);
+}
+
+}  // namespace
