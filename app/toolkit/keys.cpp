@@ -17,6 +17,15 @@ constexpr int kCtrlX = 24;
 constexpr int kFirstPrintable = 32;
 constexpr int kLastLatin1 = 255;
 
+bool IsMiddleButton(const QEvent& event) {
+    const auto type = event.type();
+    return (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+            type == QEvent::MouseButtonDblClick) &&
+           static_cast<const QMouseEvent&>(event).button() == Qt::MiddleButton;
+}
+
+}  // namespace
+
 int ShiftState(Qt::KeyboardModifiers modifiers) {
     int state = 0;
     if (modifiers & Qt::ShiftModifier)
@@ -27,15 +36,6 @@ int ShiftState(Qt::KeyboardModifiers modifiers) {
         state |= kAltMask;
     return state;
 }
-
-bool IsMiddleButton(const QEvent& event) {
-    const auto type = event.type();
-    return (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
-            type == QEvent::MouseButtonDblClick) &&
-           static_cast<const QMouseEvent&>(event).button() == Qt::MiddleButton;
-}
-
-}  // namespace
 
 int KeyNumber(int qtKey) {
     switch (qtKey) {

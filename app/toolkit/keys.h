@@ -57,6 +57,8 @@ private:
     int maxLength_ = 0;
 };
 
+// The shift-state bits of keyboard modifiers.
+int ShiftState(Qt::KeyboardModifiers modifiers);
 // The key number of a non-character key, 0 for a character key.
 int KeyNumber(int qtKey);
 // The character code of a key press, -1 when the press carries no character.

@@ -1,5 +1,11 @@
 #include "toolkit/window.h"
 
+#include <utility>
+
+#include <QCloseEvent>
+#include <QEventLoop>
+
+#include "toolkit/activation.h"
 #include "toolkit/command_button.h"
 #include "toolkit/latin1.h"
 #include "toolkit/registry.h"
@@ -11,12 +17,109 @@ Window::Window() : QWidget(nullptr), Control(*this, platform::ControlKind::Windo
     Control::SetVisible(false);
 }
 
+Window::~Window() {
+    ActivationTracker::Instance().Forget(*this);
+}
+
 std::string Window::Text() const {
     return ToLatin1(windowTitle());
 }
 
 void Window::SetText(std::string_view text) {
     setWindowTitle(FromLatin1(text));
+}
+
+void Window::Show() {
+    if (!loaded_) {
+        return;
+    }
+    SetVisible(true);
+    activateWindow();
+}
+
+void Window::Hide() {
+    SetVisible(false);
+}
+
+void Window::ShowModal() {
+    if (!loaded_ || modalLoop_ != nullptr) {
+        return;
+    }
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    ActivationTracker::Instance().BeginModal(*this);
+    setWindowModality(Qt::ApplicationModal);
+    Show();
+    if (isVisible()) {
+        loop.exec(QEventLoop::DialogExec);
+    }
+    modalLoop_ = nullptr;
+    setWindowModality(Qt::NonModal);
+    ActivationTracker::Instance().EndModal(*this);
+    if (releasePending_) {
+        Release();
+    }
+}
+
+bool Window::UnloadWindow(CloseReason reason) {
+    if (!loaded_) {
+        return true;
+    }
+    if (unloading_) {
+        return false;  // asked again from one of its own unload handlers
+    }
+    unloading_ = true;
+    bool cancel = false;
+    QueryUnload(cancel, reason);
+    if (!cancel) {
+        Unload(cancel);
+    }
+    unloading_ = false;
+    if (cancel) {
+        return false;
+    }
+    ActivationTracker::Instance().Forget(*this);
+    Hide();
+    loaded_ = false;
+    if (modalLoop_ != nullptr) {
+        releasePending_ = true;  // ShowModal hands the window back once its loop has ended
+    } else {
+        Release();
+    }
+    return true;
+}
+
+void Window::Release() {
+    // Taken out first: the owner may destroy the window once it has it back.
+    const std::function<void(Window&)> release = std::exchange(release_, nullptr);
+    if (release) {
+        release(*this);
+    }
+}
+
+int Window::Left() const {
+    return frameGeometry().x() * kTwipsPerPixel;
+}
+
+int Window::Top() const {
+    return frameGeometry().y() * kTwipsPerPixel;
+}
+
+int Window::Width() const {
+    return frameGeometry().width() * kTwipsPerPixel;
+}
+
+int Window::Height() const {
+    return frameGeometry().height() * kTwipsPerPixel;
+}
+
+void Window::Move(int left, int top) {
+    move(left / kTwipsPerPixel, top / kTwipsPerPixel);
+}
+
+void Window::Resize(int width, int height) {
+    const QSize border = frameGeometry().size() - size();
+    resize(width / kTwipsPerPixel - border.width(), height / kTwipsPerPixel - border.height());
 }
 
 void Window::SetDefaultButton(CommandButton* button) {
@@ -34,6 +137,28 @@ void Window::PressDefaultButton() {
     if (auto* const button =
             dynamic_cast<CommandButton*>(ControlRegistry::Instance().Find(defaultButton_))) {
         button->Press();
+    }
+}
+
+void Window::setVisible(bool visible) {
+    QWidget::setVisible(visible && loaded_);
+    if (!visible && modalLoop_ != nullptr) {
+        modalLoop_->quit();
+    }
+}
+
+bool Window::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && loaded_) {
+        ActivationTracker::Instance().Activated(*this);
+    }
+    return QWidget::event(event);
+}
+
+void Window::closeEvent(QCloseEvent* event) {
+    if (UnloadWindow(CloseReason::ControlMenu)) {
+        event->accept();
+    } else {
+        event->ignore();
     }
 }
 

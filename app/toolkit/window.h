@@ -1,27 +1,92 @@
-// A top-level window: the parent of a form's controls. Its caption is its text; Enter in a
-// box that keeps it presses the window's default button.
+// A top-level window: the parent of a form's controls, with the window lifecycle.
+//
+// A window is loaded while it exists and has not been unloaded; a WindowSet loads windows by
+// name and raises Load. Unloading raises QueryUnload, then Unload; a handler of either may
+// cancel. An unloaded window is hidden at once and can never be shown again; a window owned by
+// a WindowSet is destroyed when control returns to the event loop, so a handler that unloads its
+// own window runs to its end. Its caption is its text; Enter in a box that keeps it presses the
+// window's default button. Positions and sizes are in twips (15 to the pixel), the size
+// including the border that the window system reports once the window is shown.
 #pragma once
+
+#include <functional>
+#include <string>
 
 #include <QWidget>
 
 #include "toolkit/control.h"
 
+class QEventLoop;
+
 namespace toolkit {
 
 class CommandButton;
 
+// Why a window is being unloaded.
+enum class CloseReason {
+    ControlMenu,    // the user closed it from its control menu
+    Code,           // the program unloaded it
+    SystemClosing,  // the windowing system is shutting down
+    TaskList,       // the task list is ending the program
+    FrameClosing,   // the multiple-document frame is closing
+};
+
+inline constexpr int kTwipsPerPixel = 15;
+
 class Window : public QWidget, public Control {
 public:
     Window();
+    ~Window() override;
+
+    const std::string& Name() const { return name_; }
+    bool Loaded() const { return loaded_; }
 
     std::string Text() const override;
     void SetText(std::string_view text) override;
 
+    // Shows the window and makes it the active one (nothing once unloaded).
+    void Show();
+    void Hide();
+    // Shows the window modal to the application and returns when it is hidden or unloaded.
+    void ShowModal();
+    // Unloads the window; false when a QueryUnload or Unload handler cancelled, the window
+    // then staying loaded.
+    bool UnloadWindow(CloseReason reason = CloseReason::Code);
+
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void Move(int left, int top);
+    void Resize(int width, int height);
+
     void SetDefaultButton(CommandButton* button);
     void PressDefaultButton();
 
+    void setVisible(bool visible) override;
+
+    Event<> Load;
+    Event<> Activate;
+    Event<> Deactivate;
+    Event<bool&, CloseReason> QueryUnload;  // cancel, reason
+    Event<bool&> Unload;                    // cancel
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    friend class WindowSet;
+
+    void Release();
+
     platform::Hwnd defaultButton_ = 0;
+    std::string name_;
+    bool loaded_ = true;
+    bool unloading_ = false;
+    QEventLoop* modalLoop_ = nullptr;
+    bool releasePending_ = false;
+    std::function<void(Window&)> release_;  // hands an unloaded window back to its owner
 };
 
 }  // namespace toolkit

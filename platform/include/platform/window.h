@@ -23,6 +23,7 @@ enum class ControlKind : int {
     OptionButton = 5,
     Frame = 6,
     CommandButton = 7,
+    ScrollBar = 8,
 };
 
 // Message numbers. CB_RESETCONTENT and the data-frame notice keep the numbers the engine's
