@@ -19,6 +19,7 @@
 #include "quendal.h"
 #include "radio_sim.h"
 #include "sample_codeplug.h"
+#include "simulated_radio.h"
 
 namespace {
 
@@ -137,10 +138,6 @@ class RadioWideExportsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(EngineLibrary::Get().loaded());
-        dir_ = std::filesystem::temp_directory_path() /
-               ("radio-wide-exports-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir_);
         previousHost_ = platform::GetControlHost();
         PF_USEMEMORYHOST();
         PF_CLEARCONTROLS();
@@ -161,12 +158,10 @@ protected:
             });
     }
     void TearDown() override {
-        sim_.reset();
+        radio_.Stop();
         PF_CLEARCONTROLS();
         platform::SetControlHost(previousHost_);
         platform::SetMessageBoxHandler(previousBoxes_);
-        ::unsetenv("VESKAR_COM2");
-        std::filesystem::remove_all(dir_);
     }
 
     void Read(const fixtures::Image& image) {
@@ -174,12 +169,7 @@ protected:
         BIND(ANALYSISCP);
         BIND(PROCESSCPINFO);
         BIND(DEFINERADIO);
-        radiosim::Options options;
-        options.linkPath = (dir_ / "com2").string();
-        sim_ = std::make_unique<radiosim::RadioSim>(options);
-        sim_->LoadImage(image);
-        ASSERT_TRUE(sim_->Start());
-        ::setenv("VESKAR_COM2", sim_->PortPath().c_str(), 1);
+        ASSERT_TRUE(radio_.Start(image));
         ASSERT_EQ(READRADIO(kHidden, kPort), 0);
         ASSERT_EQ(ANALYSISCP(0), 1);
         ASSERT_EQ(PROCESSCPINFO(0), 1);
@@ -263,11 +253,10 @@ protected:
         }
     }
 
-    std::filesystem::path dir_;
     platform::ControlHost* previousHost_ = nullptr;
     platform::MessageBoxHandler previousBoxes_;
     std::vector<Box> boxes_;
-    std::unique_ptr<radiosim::RadioSim> sim_;
+    testsupport::SimulatedRadio radio_{kPort};
 };
 
 TEST_F(RadioWideExportsTest, MobileFieldsStoreAndShow) {
