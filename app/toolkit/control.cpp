@@ -55,6 +55,18 @@ void Control::SetVisible(bool visible) {
     widget_.setVisible(visible);
 }
 
+void Control::SetMousePointer(Pointer pointer) {
+    pointer_ = pointer;
+    if (pointer == Pointer::Hourglass) {
+        widget_.setCursor(Qt::WaitCursor);
+    } else {
+        widget_.unsetCursor();
+    }
+    if (widget_.isVisible()) {
+        widget_.repaint();
+    }
+}
+
 void Control::SetFocus() {
     FocusTracker::Instance().MoveTo(*this);
 }

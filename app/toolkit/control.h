@@ -16,6 +16,8 @@
 
 namespace toolkit {
 
+enum class Pointer { Default, Hourglass };
+
 class Control {
 public:
     Control(const Control&) = delete;
@@ -35,6 +37,11 @@ public:
     void SetEnabled(bool enabled);
     bool Visible() const { return visible_; }
     void SetVisible(bool visible);
+
+    // The mouse pointer over the control. Setting it repaints the control at once, so that a
+    // blocking call that follows starts with the new pointer on screen.
+    Pointer MousePointer() const { return pointer_; }
+    void SetMousePointer(Pointer pointer);
 
     // Moves the focus here as the program does: LostFocus of the old control, then GotFocus.
     void SetFocus();
@@ -60,6 +67,7 @@ private:
     platform::Hwnd handle_;
     bool enabled_ = true;
     bool visible_ = true;
+    Pointer pointer_ = Pointer::Default;
 };
 
 }  // namespace toolkit

@@ -4,6 +4,8 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include "toolkit/activation.h"
 #include "toolkit/command_button.h"
@@ -34,6 +36,9 @@ void Window::Show() {
         return;
     }
     SetVisible(true);
+    if (QMdiSubWindow* const container = Container()) {
+        container->mdiArea()->setActiveSubWindow(container);
+    }
     activateWindow();
 }
 
@@ -97,29 +102,45 @@ void Window::Release() {
     }
 }
 
+QMdiSubWindow* Window::Container() const {
+    return qobject_cast<QMdiSubWindow*>(parentWidget());
+}
+
+QWidget& Window::Outer() {
+    QWidget* const container = Container();
+    return container != nullptr ? *container : *this;
+}
+
+const QWidget& Window::Outer() const {
+    const QWidget* const container = Container();
+    return container != nullptr ? *container : *this;
+}
+
 int Window::Left() const {
-    return frameGeometry().x() * kTwipsPerPixel;
+    return Outer().frameGeometry().x() * kTwipsPerPixel;
 }
 
 int Window::Top() const {
-    return frameGeometry().y() * kTwipsPerPixel;
+    return Outer().frameGeometry().y() * kTwipsPerPixel;
 }
 
 int Window::Width() const {
-    return frameGeometry().width() * kTwipsPerPixel;
+    return Outer().frameGeometry().width() * kTwipsPerPixel;
 }
 
 int Window::Height() const {
-    return frameGeometry().height() * kTwipsPerPixel;
+    return Outer().frameGeometry().height() * kTwipsPerPixel;
 }
 
 void Window::Move(int left, int top) {
-    move(left / kTwipsPerPixel, top / kTwipsPerPixel);
+    Outer().move(left / kTwipsPerPixel, top / kTwipsPerPixel);
 }
 
 void Window::Resize(int width, int height) {
-    const QSize border = frameGeometry().size() - size();
-    resize(width / kTwipsPerPixel - border.width(), height / kTwipsPerPixel - border.height());
+    QWidget& outer = Outer();
+    const QSize border = outer.frameGeometry().size() - outer.size();
+    outer.resize(width / kTwipsPerPixel - border.width(),
+                 height / kTwipsPerPixel - border.height());
 }
 
 void Window::SetDefaultButton(CommandButton* button) {
@@ -142,14 +163,20 @@ void Window::PressDefaultButton() {
 
 void Window::setVisible(bool visible) {
     QWidget::setVisible(visible && loaded_);
+    if (QMdiSubWindow* const container = Container()) {
+        container->setVisible(visible && loaded_);
+    }
     if (!visible && modalLoop_ != nullptr) {
         modalLoop_->quit();
     }
 }
 
 bool Window::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate && loaded_) {
-        ActivationTracker::Instance().Activated(*this);
+    // Children inside the frame see their frame's activation too; the frame answers for them.
+    if (event->type() == QEvent::WindowActivate && loaded_ && isWindow()) {
+        if (Window* const target = ActivationTarget()) {
+            ActivationTracker::Instance().Activated(*target);
+        }
     }
     return QWidget::event(event);
 }

@@ -6,7 +6,8 @@
 // a WindowSet is destroyed when control returns to the event loop, so a handler that unloads its
 // own window runs to its end. Its caption is its text; Enter in a box that keeps it presses the
 // window's default button. Positions and sizes are in twips (15 to the pixel), the size
-// including the border that the window system reports once the window is shown.
+// including the border that the window system reports once the window is shown; a child
+// window of the multiple-document frame is placed within the frame's client area.
 #pragma once
 
 #include <functional>
@@ -17,6 +18,7 @@
 #include "toolkit/control.h"
 
 class QEventLoop;
+class QMdiSubWindow;
 
 namespace toolkit {
 
@@ -72,6 +74,8 @@ public:
     Event<bool&> Unload;                    // cancel
 
 protected:
+    // The window that the window system's activation of this one makes active.
+    virtual Window* ActivationTarget() { return this; }
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -79,6 +83,11 @@ private:
     friend class WindowSet;
 
     void Release();
+    // The frame's container of a child window (nullptr for a top-level one).
+    QMdiSubWindow* Container() const;
+    // What is placed and measured: the container of a child window, otherwise the window.
+    QWidget& Outer();
+    const QWidget& Outer() const;
 
     platform::Hwnd defaultButton_ = 0;
     std::string name_;

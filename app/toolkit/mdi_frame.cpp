@@ -1,0 +1,53 @@
+#include "toolkit/mdi_frame.h"
+
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+#include "toolkit/activation.h"
+
+namespace toolkit {
+namespace {
+
+Window* ChildOf(QMdiSubWindow* container) {
+    auto* const child = container != nullptr ? dynamic_cast<Window*>(container->widget()) : nullptr;
+    return child != nullptr && child->Loaded() ? child : nullptr;
+}
+
+}  // namespace
+
+MdiFrame::MdiFrame() : menuBar_(new QMenuBar(this)), area_(this) {
+    auto* const layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setMenuBar(menuBar_);
+    layout->addWidget(&area_);
+    connect(&area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* container) {
+        if (Window* const child = ChildOf(container); child != nullptr && isActiveWindow()) {
+            ActivationTracker::Instance().Activated(*child);
+        }
+    });
+}
+
+MdiFrame::~MdiFrame() {
+    for (QMdiSubWindow* const container : area_.subWindowList()) {
+        if (QWidget* const child = container->widget()) {
+            container->setWidget(nullptr);
+            child->setParent(nullptr);
+        }
+    }
+}
+
+void MdiFrame::AddChild(Window& child) {
+    const bool visible = child.Visible();
+    QMdiSubWindow* const container = area_.addSubWindow(&child);
+    // The container goes with the child, whoever destroys it.
+    connect(&child, &QObject::destroyed, container, &QObject::deleteLater);
+    container->setVisible(visible && child.Loaded());
+}
+
+Window* MdiFrame::ActivationTarget() {
+    Window* const child = ChildOf(area_.currentSubWindow());
+    return child != nullptr && child->isVisible() ? child : this;
+}
+
+}  // namespace toolkit
