@@ -10,7 +10,7 @@ namespace toolkit {
 namespace {
 
 bool IsWalked(platform::ControlKind kind) {
-    return kind != platform::ControlKind::Label;
+    return kind != platform::ControlKind::Label && kind != platform::ControlKind::Shape;
 }
 
 const std::vector<platform::Hwnd> kNoChildren;

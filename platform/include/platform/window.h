@@ -24,6 +24,8 @@ enum class ControlKind : int {
     Frame = 6,
     CommandButton = 7,
     ScrollBar = 8,
+    Shape = 9,
+    PictureBox = 10,
 };
 
 // Message numbers. CB_RESETCONTENT and the data-frame notice keep the numbers the engine's
