@@ -29,11 +29,7 @@ ChoiceField& FieldBinder::Choice(const FieldRow& row, std::span<std::uint8_t> re
     choice_.count = static_cast<std::int16_t>(row.texts.size());
     choice_.defaultIndex = row.defaultIndex;
     choice_.displayKind = row.displayKind;
-    choice_.mask = row.mask;
-    choice_.offset = row.offset;
-    choice_.record = record;
-    choice_.window = window;
-    return choice_;
+    return PlaceField(choice_, row, record, window);
 }
 
 ButtonGroupField& FieldBinder::ButtonGroup(const FieldRow& row, std::span<std::uint8_t> record,
@@ -44,31 +40,19 @@ ButtonGroupField& FieldBinder::ButtonGroup(const FieldRow& row, std::span<std::u
     group_.count = static_cast<std::int16_t>(row.codes.size());
     group_.defaultIndex = row.defaultIndex;
     group_.displayKind = row.displayKind;
-    group_.mask = row.mask;
-    group_.offset = row.offset;
-    group_.record = record;
-    group_.window = window;
-    return group_;
+    return PlaceField(group_, row, record, window);
 }
 
 ScaledValueField& FieldBinder::ScaledValue(const FieldRow& row, std::span<std::uint8_t> record,
                                            platform::Hwnd window) {
     scaled_.step = row.step;
     scaled_.defaultValue = row.defaultValue;
-    scaled_.mask = row.mask;
-    scaled_.offset = row.offset;
-    scaled_.record = record;
-    scaled_.window = window;
-    return scaled_;
+    return PlaceField(scaled_, row, record, window);
 }
 
 NumericBitField& FieldBinder::NumericBits(const FieldRow& row, std::span<std::uint8_t> record,
                                           platform::Hwnd window) {
-    numeric_.mask = row.mask;
-    numeric_.offset = row.offset;
-    numeric_.record = record;
-    numeric_.window = window;
-    return numeric_;
+    return PlaceField(numeric_, row, record, window);
 }
 
 DigitStringField& FieldBinder::DigitString(const FieldRow& row, std::span<std::uint8_t> record,
@@ -78,69 +62,33 @@ DigitStringField& FieldBinder::DigitString(const FieldRow& row, std::span<std::u
     digits_.count = static_cast<std::int16_t>(row.texts.size());
     digits_.defaultIndex = row.defaultIndex;
     digits_.defaultText = row.defaultText;
-    digits_.mask = row.mask;
-    digits_.offset = row.offset;
     digits_.length = row.length;
-    digits_.record = record;
-    digits_.window = window;
-    return digits_;
+    return PlaceField(digits_, row, record, window);
 }
 
 TextField& FieldBinder::Text(const FieldRow& row, std::span<std::uint8_t> record,
                              platform::Hwnd window) {
     text_.fillByte = row.fillByte;
-    text_.offset = row.offset;
     text_.length = row.length;
-    text_.record = record;
-    text_.window = window;
-    return text_;
+    return PlaceField(text_, row, record, window);
 }
 
-FieldResult FieldBinder::Bind(const FieldRow& row, std::span<std::uint8_t> record,
-                              platform::Hwnd window) {
-    Remember(row.id, window);
+template <class Operation>
+FieldResult FieldBinder::Apply(const FieldRow& row, std::span<std::uint8_t> record,
+                               platform::Hwnd window, Operation op) {
     switch (row.fieldClass) {
         case FieldClass::Choice:
-            return Choice(row, record, window).Show();
+            return op(Choice(row, record, window));
         case FieldClass::ButtonGroup:
-            return ButtonGroup(row, record, window).Show();
+            return op(ButtonGroup(row, record, window));
         case FieldClass::ScaledValue:
-            return ScaledValue(row, record, window).Show();
+            return op(ScaledValue(row, record, window));
         case FieldClass::NumericBits:
-            return NumericBits(row, record, window).Show();
+            return op(NumericBits(row, record, window));
         case FieldClass::DigitString:
-            return DigitString(row, record, window).Show();
+            return op(DigitString(row, record, window));
         case FieldClass::Text:
-            return Text(row, record, window).Show();
-        case FieldClass::State: {
-            const auto it = states_.find(row.id);
-            state_.state = it == states_.end() ? ControlState::kShow : it->second;
-            state_.window = window;
-            state_.Apply();
-            return FieldResult::kOk;
-        }
-        case FieldClass::None:
-        case FieldClass::Special:
-            return FieldResult::kOk;
-    }
-    return FieldResult::kOk;
-}
-
-FieldResult FieldBinder::Store(const FieldRow& row, std::span<std::uint8_t> record) {
-    const platform::Hwnd window = BoundWindow(row.id);
-    switch (row.fieldClass) {
-        case FieldClass::Choice:
-            return Choice(row, record, window).StoreFromControl();
-        case FieldClass::ButtonGroup:
-            return ButtonGroup(row, record, window).StoreFromControl();
-        case FieldClass::ScaledValue:
-            return ScaledValue(row, record, window).StoreFromControl();
-        case FieldClass::NumericBits:
-            return NumericBits(row, record, window).StoreFromControl();
-        case FieldClass::DigitString:
-            return DigitString(row, record, window).StoreFromControl();
-        case FieldClass::Text:
-            return Text(row, record, window).StoreFromControl();
+            return op(Text(row, record, window));
         case FieldClass::State:
         case FieldClass::None:
         case FieldClass::Special:
@@ -149,20 +97,33 @@ FieldResult FieldBinder::Store(const FieldRow& row, std::span<std::uint8_t> reco
     return FieldResult::kOk;
 }
 
-FieldResult FieldBinder::StoreDefault(const FieldRow& row, std::span<std::uint8_t> record) {
-    const platform::Hwnd window = BoundWindow(row.id);
-    switch (row.fieldClass) {
-        case FieldClass::Choice:
-            return Choice(row, record, window).StoreDefault();
-        case FieldClass::ButtonGroup:
-            return ButtonGroup(row, record, window).StoreDefault();
-        case FieldClass::ScaledValue:
-            return ScaledValue(row, record, window).StoreDefault();
-        case FieldClass::DigitString:
-            return DigitString(row, record, window).StoreDefault();
-        default:
-            return FieldResult::kOk;
+FieldResult FieldBinder::Bind(const FieldRow& row, std::span<std::uint8_t> record,
+                              platform::Hwnd window) {
+    Remember(row.id, window);
+    if (row.fieldClass == FieldClass::State) {
+        const auto it = states_.find(row.id);
+        state_.state = it == states_.end() ? ControlState::kShow : it->second;
+        state_.window = window;
+        state_.Apply();
+        return FieldResult::kOk;
     }
+    return Apply(row, record, window, [](auto& field) { return field.Show(); });
+}
+
+FieldResult FieldBinder::Store(const FieldRow& row, std::span<std::uint8_t> record) {
+    return Apply(row, record, BoundWindow(row.id),
+                 [](auto& field) { return field.StoreFromControl(); });
+}
+
+FieldResult FieldBinder::StoreDefault(const FieldRow& row, std::span<std::uint8_t> record) {
+    // Numeric bits and texts have no default.
+    return Apply(row, record, BoundWindow(row.id), [](auto& field) {
+        if constexpr (requires { field.StoreDefault(); }) {
+            return field.StoreDefault();
+        } else {
+            return FieldResult::kOk;
+        }
+    });
 }
 
 }  // namespace quendal

@@ -67,6 +67,19 @@ private:
     std::map<std::int16_t, FieldRow> rows_;
 };
 
+// Points a field object at a row's place in a record and at its control.
+template <class Field>
+Field& PlaceField(Field& field, const FieldRow& row, std::span<std::uint8_t> record,
+                  platform::Hwnd window) {
+    if constexpr (requires { field.mask; }) {
+        field.mask = row.mask;
+    }
+    field.offset = row.offset;
+    field.record = record;
+    field.window = window;
+    return field;
+}
+
 // One object of each simple field class, retargeted to a row and a record on every call, and
 // the control each identifier was bound to last.
 class FieldBinder {
@@ -100,6 +113,11 @@ public:
     TextField& Text(const FieldRow& row, std::span<std::uint8_t> record, platform::Hwnd window);
 
 private:
+    // Runs op on the field object of the row's class, retargeted; kOk for the other classes.
+    template <class Operation>
+    FieldResult Apply(const FieldRow& row, std::span<std::uint8_t> record, platform::Hwnd window,
+                      Operation op);
+
     ChoiceField choice_;
     ButtonGroupField group_;
     ScaledValueField scaled_;

@@ -327,18 +327,12 @@ SystemRefField& ModeEditor::SystemRef(const FieldRow& row, std::span<std::uint8_
                                       platform::Hwnd window) {
     SystemRefField& field = systemRefs_[SystemRefSlot(row.id)];
     Configure(field, row);
-    field.record = record;
-    field.window = window;
-    return field;
+    return PlaceField(field, row, record, window);
 }
 
 AliasSelectorField& ModeEditor::Alias(const FieldRow& row, std::span<std::uint8_t> record,
                                       platform::Hwnd window) {
-    alias_.mask = row.mask;
-    alias_.offset = row.offset;
-    alias_.record = record;
-    alias_.window = window;
-    return alias_;
+    return PlaceField(alias_, row, record, window);
 }
 
 ButtonGroupField& ModeEditor::Group(int id, std::span<std::uint8_t> record) {
