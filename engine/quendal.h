@@ -34,6 +34,10 @@ QUENDAL_EXPORT int16_t ASSEMBLEINFO(int16_t ignored);
 QUENDAL_EXPORT int16_t ADDSYSTEM(int16_t area);
 QUENDAL_EXPORT int16_t DELSYSTEM(int16_t index, int16_t area);
 QUENDAL_EXPORT int16_t COPYSYS(int16_t type, int16_t source, int16_t destination);
+/* CACHE keeps a copy of one block or entry, UNCACHE puts the copy back; both give 1. Types:
+   0 identity block, 1 alignment block, 2 radio-wide block, 3 mode [index], 4 signalling
+   system [index], 5 phone entry [index], 6 alias [index], 8 CWID record, 9 ATOD block. The
+   index counts only for types 3 to 6; each type keeps one copy, replaced by its next CACHE. */
 QUENDAL_EXPORT int16_t CACHE(int16_t type, int16_t index);
 QUENDAL_EXPORT int16_t UNCACHE(int16_t type, int16_t index);
 QUENDAL_EXPORT int16_t DISPLAYCP(QuendalWindow window, int16_t type, int16_t index);
@@ -46,6 +50,11 @@ QUENDAL_EXPORT int16_t SETBYTECP(int16_t offset, int16_t index, int16_t kind, in
 QUENDAL_EXPORT int16_t GETHDBYTECP(int16_t offset, int16_t kind);
 QUENDAL_EXPORT int16_t SETHDBYTECP(int16_t offset, int16_t kind, int16_t value);
 QUENDAL_EXPORT int16_t DECIPHERBITCP(int16_t offset, int16_t mask, int16_t index, int16_t kind);
+/* The number of exported calls so far that left the codeplug in memory changed (a store of a
+   different value, an add, delete, copy or restore, a byte or header set, an alias call, a
+   read or archive load ...); a call that leaves it as it was does not count. It wraps
+   around after 2^32 changes, so compare values for equality. */
+QUENDAL_EXPORT uint32_t CODEPLUGCHANGECOUNT(void);
 
 /* Field binding of modes. */
 QUENDAL_EXPORT int16_t INITPERSFLD(int16_t field, QuendalWindow window, int16_t mode);
@@ -91,9 +100,19 @@ QUENDAL_EXPORT int16_t READINSTALLDATA(QuendalWindow portFrame, QuendalWindow ar
 QUENDAL_EXPORT int16_t SAVEINSTALLDATA(int16_t port, const char* archivePath,
                                        const char* backupPath, const char* programFolder);
 QUENDAL_EXPORT int16_t CONFIGUREPORT(int16_t option, int32_t value);
+/* Saves the current image (scrambled when scramble is non-zero) and the 60-byte information
+   record as the 700-byte archive fileName, replacing the file only once all of it is on the
+   disk: 0 written, 1 not created or not written, 2 the disk is full. On failure the image and
+   an existing file are left as they were. */
 QUENDAL_EXPORT int16_t WRITECPTOFILE(int16_t ignored, const char* fileName, const uint8_t* info,
                                      int16_t scramble);
+/* Loads a 640-byte archive image and selects its radio: 0, or 1 for a null image. */
 QUENDAL_EXPORT int16_t DECRYPTARCHIVEFILE(QuendalWindow window, const uint8_t* image);
+/* Checks a 640-byte archive image (a descrambled copy) before it is loaded, touching neither
+   the loaded codeplug nor any other state of the library: 0 it can be loaded; 55 unsupported
+   codeplug version, as CODEPLUGVERSIONOK gives; 57 to 66 a checksum or layout fault, 57 plus
+   the area, as CHECKCHECKSUMS gives (a null image gives 57). The version is checked first. */
+QUENDAL_EXPORT int16_t CHECKARCHIVEIMAGE(const uint8_t* image);
 QUENDAL_EXPORT void DISPLAYMESSAGE(QuendalWindow window, int16_t number);
 QUENDAL_EXPORT const char* GETSTATUSMESSAGE(int16_t ignored1, int16_t ignored2, int16_t number);
 QUENDAL_EXPORT int32_t AVAILABLERESOURCES(int16_t kind);

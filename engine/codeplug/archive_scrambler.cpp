@@ -44,6 +44,25 @@ std::uint16_t ArchiveGenerator::Draw() {
     return static_cast<std::uint16_t>(state_ >> 17);
 }
 
+std::uint8_t NegativeByteSum(std::span<const std::uint8_t> buffer, std::size_t first,
+                             std::size_t end) {
+    std::uint8_t sum = 0;
+    for (std::size_t i = first; i < end; ++i) {
+        sum = static_cast<std::uint8_t>(sum + buffer[i]);
+    }
+    return static_cast<std::uint8_t>(-sum);
+}
+
+std::uint8_t ArchiveKeyByte(std::uint32_t seed) {
+    ArchiveGenerator generator;
+    generator.Seed(seed);
+    std::uint8_t key = 0;
+    while (key == 0) {
+        key = static_cast<std::uint8_t>(generator.Draw() % 256);
+    }
+    return key;
+}
+
 void ScrambleArchiveImage(std::span<std::uint8_t> image) {
     Apply(image, Direction::kScramble);
 }

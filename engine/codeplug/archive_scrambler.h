@@ -3,6 +3,7 @@
 // pass. Byte 16 is the key byte: 0 means the image is plain.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -26,6 +27,15 @@ private:
 
 inline constexpr std::size_t kScrambleStart = 10;  // bytes 0 to 9 (the serial number) stay plain
 inline constexpr std::size_t kScrambleKeyByte = 16;
+inline constexpr std::size_t kIdentityChecksumByte = 18;  // bytes 0 to 18 sum to 0
+
+// The two's complement of the 8-bit sum of buffer[first] to buffer[end - 1].
+std::uint8_t NegativeByteSum(std::span<const std::uint8_t> buffer, std::size_t first,
+                             std::size_t end);
+
+// A key byte for a scrambled archive: the first draw modulo 256 that is not 0 from a generator
+// seeded with `seed` (the writer seeds it from the time of day).
+std::uint8_t ArchiveKeyByte(std::uint32_t seed);
 
 // The writer's rule, in place over the whole span: every byte from offset 10 on except the key
 // byte is XORed with the running key. Nothing changes when the key byte is 0 or the span does

@@ -142,8 +142,9 @@ std::size_t CodeplugMemory::RecordsAllocated(int area) const {
 
 void CodeplugMemory::ClearImageRecords(std::uint8_t aliasHeaderTag) {
     const AreaTable& t = CodeplugAreaTable;
-    for (ByteRecord* r : {&wholeImage_, &identity_, &alignment_, &radioWide_, &radioWideCache_,
-                          &atod_, &talkaroundChecksum_}) {
+    for (ByteRecord* r :
+         {&wholeImage_, &identity_, &alignment_, &radioWide_, &radioWideCache_, &identityCache_,
+          &alignmentCache_, &atodCache_, &atod_, &talkaroundChecksum_}) {
         r->Fill(0xFF);
     }
     for (int area = kModeArea; area <= kTalkaroundArea; ++area) {
@@ -572,7 +573,10 @@ std::uint8_t* CodeplugMemory::RadioTypePointer() {
 }
 
 std::uint32_t CodeplugMemory::ModelCodeFromImage() const {
-    const std::uint8_t* id = wholeImage_.bytes();
+    return ModelCodeOf(wholeImage_.bytes());
+}
+
+std::uint32_t CodeplugMemory::ModelCodeOf(const std::uint8_t* id) {
     return std::uint32_t{id[12]} << 24 | std::uint32_t{id[11]} << 16 | std::uint32_t{id[17]} << 8 |
            id[10];
 }

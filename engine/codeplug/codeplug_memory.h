@@ -80,6 +80,8 @@ public:
     int DecodeBitField(int offset, std::uint8_t mask, int index, int kind) const;
     std::uint8_t* RadioTypePointer();
     std::uint32_t ModelCodeFromImage() const;
+    // The model code of a 640-byte image: identity bytes 12, 11, 17 and 10, high to low.
+    static std::uint32_t ModelCodeOf(const std::uint8_t* image);
 
     void LoadSystemEntryLength(const std::uint8_t* image);
 
@@ -93,8 +95,9 @@ public:
                         std::uint8_t* radioWideBytes);
     std::uint16_t NewAreaStart(int area) const;
     static void PutAreaPointer(std::uint8_t* buffer, std::uint16_t offset, std::uint16_t value);
-    // Cache slot copies (type 2 radio-wide, 3..6 list entry, 8 CWID record): 1, or 0 for a
-    // type or index that has none.
+    // Cache slot copies (type = area: 0 identity, 1 alignment, 2 radio-wide, 3..6 list entry
+    // [index], 8 CWID record, 9 ATOD block): 1, or 0 for a type or index that has none. Copying
+    // knows types 2..6 and 8.
     int CacheEntry(int type, int index);
     int UncacheEntry(int type, int index);
     int CopyEntry(int type, int source, int destination);
@@ -116,6 +119,12 @@ public:
     // Reads the connected radio's identity through the block link and returns the first
     // difference from the image (1 product line .. 5 serial number), 0, or 99 on a link failure.
     int CompareRadioIdentity(int port);
+
+    // A digest of what the codeplug in memory holds: the image, the blocks, the headers and
+    // live entries, the CWID, ATOD and talkaround checksum records, the area layout (starts,
+    // counts, entry lengths) and the alias names. The cache slots are left out, so a copy into
+    // a cache slot does not change it.
+    std::uint64_t ContentDigest() const;
 
     // Records.
     std::uint16_t usedLength() const { return usedLength_; }
@@ -174,6 +183,9 @@ private:
     ByteRecord alignment_{39};
     ByteRecord radioWide_{50};
     ByteRecord radioWideCache_{50};
+    ByteRecord identityCache_{19};
+    ByteRecord alignmentCache_{39};
+    ByteRecord atodCache_{21};
     std::array<ByteRecord, 4> headers_{ByteRecord(3), ByteRecord(3), ByteRecord(3), ByteRecord(3)};
     std::array<std::vector<ByteRecord>, 5> entries_;  // areas 3, 4, 5, 6, 7
     ByteRecord cwid_{15};

@@ -266,9 +266,18 @@ void CodeplugMemory::ShrinkTalkaround(int index) {
 
 ByteRecord* CodeplugMemory::CacheSlot(int type, int index, ByteRecord** live) {
     switch (type) {
+        case kIdentityArea:
+            *live = &identity_;
+            return &identityCache_;
+        case kAlignmentArea:
+            *live = &alignment_;
+            return &alignmentCache_;
         case kRadioWideArea:
             *live = &radioWide_;
             return &radioWideCache_;
+        case kAtodArea:
+            *live = &atod_;
+            return &atodCache_;
         case kCwidArea:
             *live = &cwid_;
             return &cwidCache_;
@@ -311,6 +320,9 @@ int CodeplugMemory::UncacheEntry(int type, int index) {
 int CodeplugMemory::CopyEntry(int type, int source, int destination) {
     if (type == kRadioWideArea || type == kCwidArea) {
         return UncacheEntry(type, 0);
+    }
+    if (!ListArea(type)) {
+        return 0;
     }
     ByteRecord* from = nullptr;
     ByteRecord* to = nullptr;

@@ -2,6 +2,7 @@
 #include "quendal.h"
 
 #include "codeplug/area_table.h"
+#include "radios/codeplug_change.h"
 #include "radios/export_guard.h"
 #include "radios/library.h"
 
@@ -118,6 +119,10 @@ int16_t SETHDBYTECP(int16_t offset, int16_t kind, int16_t value) {
         radio.memory().SetHeaderByte(Byte(offset), kind, static_cast<std::uint8_t>(value));
         return static_cast<int16_t>(1);
     });
+}
+
+uint32_t CODEPLUGCHANGECOUNT(void) {
+    return CodeplugChangeCount;
 }
 
 int16_t DECIPHERBITCP(int16_t offset, int16_t mask, int16_t index, int16_t kind) {

@@ -343,13 +343,23 @@ void RepeaterRadio::ShowFormattedMessage(const char* format, std::int32_t value,
                          platform::kMbOk | platform::kMbTaskModal);
 }
 
-void SelectRadioModel(platform::Hwnd window) {
-    CodeplugMemory& mobile = MobileObject.memory();
-    const std::uint32_t code = mobile.IdentifyModel(window, 0, 0, 0, 0, 0);
+std::uint16_t RadioKindOfModelCode(std::uint32_t code) {
     const std::uint16_t high = static_cast<std::uint16_t>(code >> 16);
     const std::uint16_t low = static_cast<std::uint16_t>(code & 0xFFFF);
-
     if (high >= 0x3101 && high <= 0x3105 && low == 0x000C) {
+        return kMobileKind;
+    }
+    if (high >= 0x3301 && high <= 0x3305 && low == 0x000F) {
+        return kRepeaterKind;
+    }
+    return kPortableKind;
+}
+
+void SelectRadioModel(platform::Hwnd window) {
+    CodeplugMemory& mobile = MobileObject.memory();
+    const std::uint16_t kind = RadioKindOfModelCode(mobile.IdentifyModel(window, 0, 0, 0, 0, 0));
+
+    if (kind == kMobileKind) {
         RadioKind = kMobileKind;
         LayoutKind = kMobileKind;
         mobile.LoadSystemEntryLength(mobile.wholeImage().bytes());
@@ -360,7 +370,7 @@ void SelectRadioModel(platform::Hwnd window) {
     RadioModel* chosen = &PortableObject;
     RadioKind = kPortableKind;
     ReferenceClock = kStandardReferenceClock;
-    if (high >= 0x3301 && high <= 0x3305 && low == 0x000F) {
+    if (kind == kRepeaterKind) {
         chosen = &RepeaterObject;
         RadioKind = kRepeaterKind;
         ReferenceClock = kRepeaterReferenceClock;

@@ -175,6 +175,10 @@ void RebuildAliasTables(RadioModel& radio);
 // rebuilds the alias tables; the deletion's result.
 int DeleteListEntryAndRenumber(RadioModel& radio, int index, int area);
 
+// The radio kind a model code selects: the mobile for high word 0x3101..0x3105 with low word
+// 0x000C, the repeater for 0x3301..0x3305 with 0x000F, the portable for every other code.
+std::uint16_t RadioKindOfModelCode(std::uint32_t code);
+
 // Identifies the model of the mobile object's image (just read or loaded) and makes the
 // matching object current, writing the model number into the window.
 void SelectRadioModel(platform::Hwnd window);

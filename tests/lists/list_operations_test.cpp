@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "codeplug/area_table.h"
@@ -340,7 +342,19 @@ TEST_F(ListOperationsTest, CacheUncacheAndCopyForEveryType) {
     rw[5] = static_cast<std::uint8_t>(option + 2);
     EXPECT_EQ(memory().CopyEntry(kRadioWideArea, 0, 0), 1);  // from its own cache
     EXPECT_EQ(rw[5], option);
-    for (const int type : {0, 1, 7, 9, 10}) {
+    // The identity, alignment and ATOD blocks have a cache of their own and no copy.
+    const std::pair<int, ByteRecord*> blocks[] = {{kIdentityArea, &memory().identityBlock()},
+                                                  {kAlignmentArea, &memory().alignmentBlock()},
+                                                  {kAtodArea, &memory().atodRecord()}};
+    for (const auto& [type, block] : blocks) {
+        const std::vector<std::uint8_t> saved(block->bytes(), block->bytes() + block->length());
+        EXPECT_EQ(memory().CacheEntry(type, 7), 1) << type;
+        std::fill_n(block->bytes(), block->length(), 0x5A);
+        EXPECT_EQ(memory().CopyEntry(type, 1, 2), 0) << type;
+        EXPECT_EQ(memory().UncacheEntry(type, 7), 1) << type;
+        EXPECT_EQ(0, std::memcmp(block->bytes(), saved.data(), saved.size())) << type;
+    }
+    for (const int type : {-1, 7, 10, 11}) {
         EXPECT_EQ(memory().CacheEntry(type, 1), 0) << type;
         EXPECT_EQ(memory().UncacheEntry(type, 1), 0) << type;
         EXPECT_EQ(memory().CopyEntry(type, 1, 2), 0) << type;
