@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "toolkit/activation.h"
+#include "toolkit/posted_work.h"
 
 namespace toolkit {
 namespace {
@@ -41,7 +42,8 @@ void MdiFrame::AddChild(Window& child) {
     const bool visible = child.Visible();
     QMdiSubWindow* const container = area_.addSubWindow(&child);
     // The container goes with the child, whoever destroys it.
-    connect(&child, &QObject::destroyed, container, &QObject::deleteLater);
+    connect(&child, &QObject::destroyed, container,
+            [container] { PostedWork::Instance().Delete(*container); });
     container->setVisible(visible && child.Loaded());
 }
 

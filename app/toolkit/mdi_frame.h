@@ -14,7 +14,7 @@ class QMenuBar;
 
 namespace toolkit {
 
-class MdiFrame final : public Window {
+class MdiFrame : public Window {
 public:
     MdiFrame();
     // Hands its children back to their owners before the client area goes.

@@ -7,6 +7,7 @@
 
 #include "toolkit/control.h"
 #include "toolkit/latin1.h"
+#include "toolkit/posted_work.h"
 #include "toolkit/registry.h"
 
 namespace toolkit {
@@ -113,7 +114,10 @@ int AnswerCode(const QMessageBox& box) {
 
 int ShowMessageBox(const platform::MessageBoxRequest& request) {
     const std::unique_ptr<QMessageBox> box = BuildMessageBox(request);
-    box->exec();
+    {
+        const PostedWork::Hold hold;
+        box->exec();
+    }
     return AnswerCode(*box);
 }
 

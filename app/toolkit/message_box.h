@@ -22,7 +22,8 @@ std::unique_ptr<QMessageBox> BuildMessageBox(const platform::MessageBoxRequest& 
 // The answer code of a button of a built box (Escape or closing counts as its escape button).
 int AnswerCode(const QMessageBox& box);
 
-// Shows the box and waits for the answer: the toolkit's message-box handler.
+// Shows the box and waits for the answer, holding posted work meanwhile: the toolkit's
+// message-box handler.
 int ShowMessageBox(const platform::MessageBoxRequest& request);
 
 }  // namespace toolkit

@@ -10,6 +10,7 @@
 #include "toolkit/activation.h"
 #include "toolkit/command_button.h"
 #include "toolkit/latin1.h"
+#include "toolkit/posted_work.h"
 #include "toolkit/registry.h"
 
 namespace toolkit {
@@ -54,9 +55,12 @@ void Window::ShowModal() {
     modalLoop_ = &loop;
     ActivationTracker::Instance().BeginModal(*this);
     setWindowModality(Qt::ApplicationModal);
-    Show();
-    if (isVisible()) {
-        loop.exec(QEventLoop::DialogExec);
+    {
+        const PostedWork::Hold hold;
+        Show();
+        if (isVisible()) {
+            loop.exec(QEventLoop::DialogExec);
+        }
     }
     modalLoop_ = nullptr;
     setWindowModality(Qt::NonModal);

@@ -3,11 +3,12 @@
 // A window is loaded while it exists and has not been unloaded; a WindowSet loads windows by
 // name and raises Load. Unloading raises QueryUnload, then Unload; a handler of either may
 // cancel. An unloaded window is hidden at once and can never be shown again; a window owned by
-// a WindowSet is destroyed when control returns to the event loop, so a handler that unloads its
-// own window runs to its end. Its caption is its text; Enter in a box that keeps it presses the
-// window's default button. Positions and sizes are in twips (15 to the pixel), the size
-// including the border that the window system reports once the window is shown; a child
-// window of the multiple-document frame is placed within the frame's client area.
+// a WindowSet is destroyed as posted work (posted_work.h) once control is back in the event
+// loop, so a handler that unloads its own window runs to its end. Its caption is its text;
+// Enter in a box that keeps it presses the window's default button. Positions and sizes are in
+// twips (15 to the pixel), the size including the border that the window system reports once
+// the window is shown; a child window of the multiple-document frame is placed within the
+// frame's client area.
 #pragma once
 
 #include <functional>
@@ -49,7 +50,8 @@ public:
     // Shows the window and makes it the active one (nothing once unloaded).
     void Show();
     void Hide();
-    // Shows the window modal to the application and returns when it is hidden or unloaded.
+    // Shows the window modal to the application and returns when it is hidden or unloaded;
+    // posted work is held meanwhile.
     void ShowModal();
     // Unloads the window; false when a QueryUnload or Unload handler cancelled, the window
     // then staying loaded.

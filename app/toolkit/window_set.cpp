@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "toolkit/posted_work.h"
+
 namespace toolkit {
 
 WindowSet::~WindowSet() {
@@ -58,7 +60,7 @@ void WindowSet::Release(Window& window) {
         return;
     }
     // Qt owns it from here and destroys it once control is back in the event loop.
-    it->release()->deleteLater();
+    PostedWork::Instance().Delete(*it->release());
     loaded_.erase(it);
 }
 

@@ -6,22 +6,49 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QLayout>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabBar>
 #include <QTest>
+#include <QTimer>
 
+#include "platform/msgbox.h"
 #include "platform/window.h"
 #include "test_form.h"
+#include "toolkit/posted_work.h"
+#include "toolkit/tab_dialog.h"
+#include "toolkit/timer.h"
 
 namespace toolkit_test {
 namespace {
 
 using Log = std::vector<std::string>;
 
+// The test form with a tabbed dialog below its controls.
+struct ConformanceForm : TestForm {
+    ConformanceForm() {
+        window.layout()->addWidget(&tabs);
+        tabs.Click.Connect(
+            [this](int previous) { log.push_back("tabs.Click " + std::to_string(previous)); });
+        tabs.GotFocus.Connect([this] { log.push_back("tabs.GotFocus"); });
+    }
+
+    void UserClickTab(int tab) {
+        QTabBar& bar = tabs.TabBar();
+        QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, bar.tabRect(tab).center());
+    }
+
+    toolkit::TabDialog tabs{window, 3};
+};
+
 struct Rule {
     const char* name;
-    std::function<void(TestForm&)> setup;  // before the log is cleared
-    std::function<void(TestForm&)> action;
+    std::function<void(ConformanceForm&)> setup;  // before the log is cleared
+    std::function<void(ConformanceForm&)> action;
     Log events;
-    std::function<void(TestForm&)> verify;  // further state, may be empty
+    std::function<void(ConformanceForm&)> verify;  // further state, may be empty
 };
 
 void Fill(toolkit::ComboBox& combo) {
@@ -31,6 +58,23 @@ void Fill(toolkit::ComboBox& combo) {
 }
 
 void Nothing(TestForm&) {}
+
+// Shows a message box that is answered from inside its own event loop once `inside` has run
+// there (after letting that loop run for a while).
+void MessageBoxAnsweredAfter(std::function<void()> inside) {
+    QTimer::singleShot(0, [inside = std::move(inside)] {
+        QTest::qWait(30);
+        inside();
+        auto* const box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        box->defaultButton()->click();
+    });
+    platform::MessageBox(0, "Value out of range", "Warning", 48);
+}
+
+void PostLogged(TestForm& f) {
+    toolkit::PostedWork::Instance().Post([&f] { f.log.push_back("posted"); });
+}
 
 const Rule kRules[] = {
     {"TextFromCodeGivesOneChange",
@@ -207,6 +251,56 @@ const Rule kRules[] = {
      [](TestForm& f) { QTest::keyClick(&f.text, Qt::Key_Return); },
      {},
      nullptr},
+    {"TabClickCarriesThePreviousTab",
+     [](ConformanceForm& f) { f.tabs.SetTab(2); },
+     [](ConformanceForm& f) { f.tabs.SetTab(1); },
+     {"tabs.Click 2"},
+     [](ConformanceForm& f) { EXPECT_EQ(f.tabs.Tab(), 1); }},
+    {"SwitchedOffTabCannotBeSelectedByTheUser",
+     [](ConformanceForm& f) {
+         f.ShowActive();
+         f.tabs.SetTabEnabled(1, false);
+     },
+     [](ConformanceForm& f) { f.UserClickTab(1); },
+     {"text.LostFocus", "tabs.GotFocus"},
+     [](ConformanceForm& f) { EXPECT_EQ(f.tabs.Tab(), 0); }},
+    {"ClickOnATabRunsTheFocusedBoxLostFocusFirst",
+     [](ConformanceForm& f) { f.ShowActive(); },
+     [](ConformanceForm& f) { f.UserClickTab(2); },
+     {"text.LostFocus", "tabs.GotFocus", "tabs.Click 0"},
+     [](ConformanceForm& f) { EXPECT_EQ(f.tabs.Tab(), 2); }},
+    {"MessageBoxInLostFocusRaisesNoFurtherFocusEventsAndRunsNoPostedWork",
+     [](ConformanceForm& f) {
+         f.ShowActive();
+         f.text.LostFocus.Connect([&f] {
+             f.log.push_back("text.LostFocus");
+             MessageBoxAnsweredAfter([&f] { f.log.push_back("box up"); });
+             f.log.push_back("box answered");
+         });
+     },
+     [](ConformanceForm& f) {
+         PostLogged(f);
+         UserClick(f.other);
+         f.log.push_back("click done");
+         QCoreApplication::processEvents();
+     },
+     {"text.LostFocus", "box up", "box answered", "other.GotFocus", "click done", "posted"},
+     nullptr},
+    {"PostedWorkIsHeldWhileAMessageBoxIsOpenButTheClockTicks",
+     Nothing,
+     [](ConformanceForm& f) {
+         toolkit::Timer clock(f.window);
+         int ticks = 0;
+         clock.Tick.Connect([&ticks] { ++ticks; });
+         clock.SetInterval(5);
+         PostLogged(f);
+         MessageBoxAnsweredAfter(
+             [&f, &ticks] { f.log.push_back(ticks > 0 ? "ticked" : "no tick"); });
+         f.log.push_back("answered");
+         QCoreApplication::processEvents();
+     },
+     {"ticked", "answered", "posted"},
+     nullptr},
 };
 
 void PrintTo(const Rule& rule, std::ostream* out) {
@@ -217,7 +311,7 @@ class ToolkitConformance : public testing::TestWithParam<Rule> {};
 
 TEST_P(ToolkitConformance, RaisesExactlyTheEventsOfTheRule) {
     const Rule& rule = GetParam();
-    TestForm form;
+    ConformanceForm form;
     rule.setup(form);
     form.log.clear();
     rule.action(form);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "platform/window.h"
+#include "snapshot.h"
 #include "test_form.h"
 #include "toolkit/check_box.h"
 #include "toolkit/combo_box.h"
@@ -122,6 +123,7 @@ TEST(ToolkitDemo, EngineShowsARecordAndStoresTheUsersEdits) {
     platform::ShowWindow(w.mid.Handle(), false);
     EXPECT_FALSE(w.mid.Visible());
     EXPECT_EQ(platform::NextSibling(w.low.Handle()), w.mid.Handle());
+    SaveSnapshot(w.window, "demo_window");
 }
 
 }  // namespace
