@@ -6,6 +6,7 @@
 #include <QFrame>
 
 #include "toolkit/control.h"
+#include "toolkit/mouse.h"
 
 namespace toolkit {
 
@@ -17,9 +18,9 @@ public:
     std::string Text() const override { return {}; }
     void SetText(std::string_view /*text*/) override {}
 
-    Event<int, int, int, int> MouseDown;  // button, shift state, x, y
-    Event<int, int, int, int> MouseUp;    // button, shift state, x, y
-    Event<int, int, int, int> MouseMove;  // buttons held, shift state, x, y
+    MouseEvent MouseDown;  // button, shift state, x, y
+    MouseEvent MouseUp;    // button, shift state, x, y
+    MouseEvent MouseMove;  // buttons held, shift state, x, y
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
