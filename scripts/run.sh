@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the project and runs its main job: a codeplug read from the radio simulator.
+# Installs what is missing, builds the project and starts the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -7,4 +7,10 @@ scripts/setup-deps.sh
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$(nproc)"
-exec build/bin/link_read "$@"
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+    echo "No display found: starting veskar on the offscreen platform (nothing is shown;" \
+         "Ctrl-C ends it)." >&2
+    export QT_QPA_PLATFORM=offscreen
+fi
+exec build/bin/veskar "$@"

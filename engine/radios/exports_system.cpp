@@ -5,6 +5,7 @@
 #include <new>
 
 #include "link/links.h"
+#include "platform/system.h"
 #include "radios/export_guard.h"
 #include "radios/library.h"
 
@@ -47,14 +48,20 @@ const char* GETSTATUSMESSAGE(int16_t, int16_t, int16_t number) {
 }
 
 // This platform has no limited system, graphics or window pools: each kind is 100 % free
-// while the process can still allocate memory, and 0 % once it cannot.
+// while the process can still allocate memory, and 0 % once it cannot. Readings injected into
+// the platform (tests) take their place.
 int32_t AVAILABLERESOURCES(int16_t kind) {
     if (kind < 1 || kind > 3) {
         return 0;
     }
-    constexpr std::size_t kProbeBytes = 64 * 1024;
-    const std::unique_ptr<char[]> probe(new (std::nothrow) char[kProbeBytes]);
-    return probe != nullptr ? 100 : 0;
+    return Guarded<int32_t>(0, [&]() -> int32_t {
+        if (const auto injected = platform::InjectedFreeResourcePercent(kind)) {
+            return *injected;
+        }
+        constexpr std::size_t kProbeBytes = 64 * 1024;
+        const std::unique_ptr<char[]> probe(new (std::nothrow) char[kProbeBytes]);
+        return probe != nullptr ? 100 : 0;
+    });
 }
 
 }  // extern "C"

@@ -108,6 +108,11 @@ std::int32_t FreeDescriptorPercent() {
     return Percent(total - std::max(open, 0.0), total);
 }
 
+FreeResourceHandler& CurrentResourceHandler() {
+    static FreeResourceHandler handler;
+    return handler;
+}
+
 }  // namespace
 
 void Beep() {
@@ -122,7 +127,22 @@ std::function<void()> SetBeepHandler(std::function<void()> handler) {
     return std::exchange(CurrentBeep(), std::move(handler));
 }
 
+FreeResourceHandler SetFreeResourceHandler(FreeResourceHandler handler) {
+    return std::exchange(CurrentResourceHandler(), std::move(handler));
+}
+
+std::optional<std::int32_t> InjectedFreeResourcePercent(int kind) {
+    const FreeResourceHandler handler = CurrentResourceHandler();
+    if (!handler) {
+        return std::nullopt;
+    }
+    return handler(kind);
+}
+
 std::int32_t FreeResourcePercent(int kind) {
+    if (const auto injected = InjectedFreeResourcePercent(kind)) {
+        return *injected;
+    }
     switch (static_cast<ResourceKind>(kind)) {
         case ResourceKind::System:
             return FreeMemoryPercent();

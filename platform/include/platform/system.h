@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace platform {
 
@@ -16,5 +17,12 @@ enum class ResourceKind : int { System = 1, Graphics = 2, Window = 3 };
 // Free percentage (0..100) of a resource kind, from the process's memory and address-space
 // headroom; 0 for a kind outside 1..3.
 std::int32_t FreeResourcePercent(int kind);
+
+// Replaces the free-resource readings (an empty function restores them) and returns the handler
+// before. While one is set, the engine's resource query answers with it too. For tests.
+using FreeResourceHandler = std::function<std::int32_t(int kind)>;
+FreeResourceHandler SetFreeResourceHandler(FreeResourceHandler handler);
+// The reading of the handler set, nothing when none is.
+std::optional<std::int32_t> InjectedFreeResourcePercent(int kind);
 
 }  // namespace platform

@@ -1,0 +1,14 @@
+// Every window of the program, by module. A module adds the call of its Define...Forms here.
+#include "shell/archive_list_window.h"
+#include "shell/forms.h"
+#include "shell/get_save_window.h"
+
+namespace veskar {
+
+void DefineProgramForms() {
+    DefineShellForms();
+    DefineArchiveListForms();
+    DefineGetSaveForms();
+}
+
+}  // namespace veskar

@@ -1,0 +1,259 @@
+// The Get/Save window's radio operations: reading the codeplug with its checks, programming it
+// back and cloning it into another radio.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "shell/forms.h"
+#include "shell/get_save_window.h"
+#include "shell/main_window.h"
+#include "shell/message_box.h"
+#include "shell/quendal_api.h"
+#include "shell/shared_state.h"
+#include "shell/utility.h"
+
+namespace veskar {
+namespace {
+
+constexpr int kYes = 6;
+constexpr int kStop = 16;
+constexpr int kYesNoStop = 20;
+constexpr std::string_view kWarning = "Warning";
+
+// Status texts.
+constexpr std::int16_t kCommunicationsFailed = 35;
+constexpr std::int16_t kReadingRadio = 79;
+constexpr std::int16_t kRadioSuccessful = 114;
+constexpr std::int16_t kCloningRadio = 129;
+constexpr std::int16_t kVerifyingRadio = 130;
+constexpr std::int16_t kProgrammingRadio = 131;
+
+// Results of SameRadio.
+constexpr std::int16_t kSameRadio = 0;
+constexpr std::int16_t kSerialMismatch = 5;
+
+constexpr const char* kMismatches[] = {
+    "Product Line MISMATCH!",     "Model Number MISMATCH!",  "Codeplug Version Number MISMATCH!",
+    "Firmware Version MISMATCH!", "Serial Number MISMATCH!",
+};
+
+// The blocks a clone takes from the target radio: READCODEPLUGBLOCK's block number and the
+// area CACHE keeps (identity, alignment and ATOD blocks).
+struct TargetBlock {
+    std::int16_t block;
+    std::int16_t area;
+};
+constexpr TargetBlock kTargetBlocks[] = {{1, 0}, {2, 1}, {10, 9}};
+
+std::int16_t HandleArgument(const toolkit::Control& control) {
+    return static_cast<std::int16_t>(control.Handle());
+}
+
+void SetStatusCode(std::string_view code) {
+    frmMainMen().lblStatusCode.SetText(code);
+}
+
+}  // namespace
+
+bool GetSaveWindow::MayDiscardChanges() const {
+    return bCodeplugSaved ||
+           ShowMessageBox("You have not saved your Codeplug Data.",
+                          "If you continue, all changes will be lost.", "Do you want to continue?",
+                          " ", kYesNoStop, kWarning) == kYes;
+}
+
+bool GetSaveWindow::ShowMismatch(std::int16_t sameRadio) {
+    if (sameRadio < 1 || sameRadio > static_cast<std::int16_t>(std::size(kMismatches))) {
+        return false;
+    }
+    ShowMessageBox(kMismatches[sameRadio - 1], "Operation Was Aborted.", " ", " ", kStop, kWarning);
+    return true;
+}
+
+bool GetSaveWindow::RetryLink() {
+    return ShowMessageBox("Radio Communication Failed.", "Check Rib Box for Connection.",
+                          "Click 'Yes' to Continue or 'No' to Discontinue.", " ", kYesNoStop,
+                          kWarning) == kYes;
+}
+
+void GetSaveWindow::ReadRadioCodeplug() {
+    if (!MayDiscardChanges()) {
+        return;
+    }
+    EnableServiceMenu(false);
+    SetStatusCode("START");
+    ShowStatusMessage(kReadingRadio);
+    CloseAllForms();
+    Initialize_Vars();
+    TakeCommPort();
+    txtOriginalCP.SetText("");
+
+    const std::int16_t read = ReadRadio(txtOriginalCP.Handle(), CommPort);
+    if (read != 0) {
+        SetStatusCode("ERROR");
+        ShowStatusMessageNow(kCommunicationsFailed);
+    } else {
+        AnalysisCP(HandleArgument(txtRadioProfile));
+        if (CheckRadio() == 0) {
+            SetStatusCode("READ");
+            ShowStatusMessage(kRadioSuccessful);
+            ProcessCPInfo(HandleArgument(txtRadioProfile));
+            SaveOrignalTotBytes();
+            SetRadioKindFlags();
+            DefineRadio(txtModelNumber.Handle(), txtModelName.Handle(), txtFrequencyRange.Handle(),
+                        txtModes.Handle(), txtWatts.Handle(), 0);
+            EnableServiceMenu(true);
+            frmMainMen().mnuBlankBoardInitialization.SetEnabled(false);
+            bArchiveLoaded = false;
+            sSerialNumber = GetCodeplugSerial();
+            sModelNumber = txtModelNumber.Text();
+            sModelName = txtModelName.Text();
+            sFrequencyRange = txtFrequencyRange.Text();
+            sModes = txtModes.Text();
+            sWatts = txtWatts.Text();
+            ShowIdentityTexts(false);
+            ShowRadioIdentity();
+        }
+    }
+    ResetAllFunctions();
+}
+
+std::int16_t GetSaveWindow::CheckRadio() {
+    constexpr std::int16_t kAlternativeForm = 1;
+    DefineRadio(txtModelNumber.Handle(), txtModelName.Handle(), txtFrequencyRange.Handle(),
+                txtModes.Handle(), txtWatts.Handle(), kAlternativeForm);
+    if (txtModelNumber.Text() != kUnknownModelNumber) {
+        bCodeplugSaved = true;
+        ShowMessageBox("Board is uninitialized.", "Please Initialize the board by selecting",
+                       "Blank Board Initialization under the Service Menu.", " ", kStop, kWarning);
+        MainWindow& main = frmMainMen();
+        main.mnuService.SetEnabled(true);
+        main.mnuBlankBoardInitialization.SetEnabled(true);
+        for (toolkit::TextBox* box : RadioBoxes()) {
+            box->SetText(" ");
+        }
+        return 1;
+    }
+    if (const std::int16_t version = CodeplugVersionOK(); version != 0) {
+        ShowMessageBox("The Version Of Software In Your Radio",
+                       "Is NOT Supported. You May NOT Proceed.", "Contact TAVRINEL National Parts",
+                       "For Current Vortequel.", kStop, kWarning);
+        return version;
+    }
+    if (const std::int16_t checksums = CheckCheckSums(); checksums != 0) {
+        ShowMessageBox("Error Number 58 Has Occurred:", "Radio Code Plug Error",
+                       "Operation Was Aborted.", " ", kStop, kWarning);
+        return checksums;
+    }
+    return 0;
+}
+
+void GetSaveWindow::ProgramRadioCodeplug() {
+    TakeCommPort();
+    CloseAllForms();
+    for (;;) {
+        ShowStatusMessage(kVerifyingRadio);
+        const std::int16_t same = SameRadio(CommPort);
+        if (ShowMismatch(same)) {
+            return;
+        }
+        if (same == kSameRadio) {
+            ShowStatusMessage(kProgrammingRadio);
+            AssembleInfo(HandleArgument(txtAssembleCP));
+            if (WriteRadio(HandleArgument(txtOriginalCP), CommPort) != 0) {
+                SetStatusCode("ERROR");
+                ShowStatusMessageNow(kCommunicationsFailed);
+            } else {
+                SetStatusCode("PROGRAM");
+                ShowStatusMessage(kRadioSuccessful);
+                bCodeplugSaved = true;
+            }
+            return;
+        }
+        if (!RetryLink()) {
+            return;
+        }
+    }
+}
+
+void GetSaveWindow::OnCloneClick() {
+    cmdClone.SetMousePointer(toolkit::Pointer::Hourglass);
+    if (ShowMessageBox("Please Connect TARGET radio to Clone.",
+                       "Click 'Yes' to Continue or 'No' to Discontinue.", " ", " ", kYesNoStop,
+                       kWarning) == kYes) {
+        for (;;) {
+            ShowStatusMessage(kVerifyingRadio);
+            const std::int16_t same = SameRadio(CommPort);
+            if (same == kSameRadio || same == kSerialMismatch) {
+                CloneRadioCodeplug();
+                break;
+            }
+            if (ShowMismatch(same) || !RetryLink()) {
+                break;
+            }
+        }
+    }
+    cmdClone.SetMousePointer(toolkit::Pointer::Default);
+}
+
+namespace {
+
+// What a clone that fails part-way puts back: the loaded codeplug's identity, alignment and
+// ATOD blocks (kept by the engine's cache), the identity texts and the saved state.
+class CloneUndo {
+public:
+    explicit CloneUndo(GetSaveWindow& window)
+        : window_(window),
+          serial_(sSerialNumber),
+          serialBox_(frmMainMen().txtSerial.Text()),
+          saved_(bCodeplugSaved) {
+        for (const TargetBlock& block : kTargetBlocks) {
+            Cache(block.area, 0);
+        }
+    }
+
+    void Restore() const {
+        for (const TargetBlock& block : kTargetBlocks) {
+            UnCache(block.area, 0);
+        }
+        AssembleInfo(HandleArgument(window_.txtAssembleCP));
+        sSerialNumber = serial_;
+        frmMainMen().txtSerial.SetText(serialBox_);
+        bCodeplugSaved = saved_;
+    }
+
+private:
+    GetSaveWindow& window_;
+    std::string serial_;
+    std::string serialBox_;
+    bool saved_;
+};
+
+}  // namespace
+
+void GetSaveWindow::CloneRadioCodeplug() {
+    ShowStatusMessage(kCloningRadio);
+    const CloneUndo undo(*this);
+    for (const TargetBlock& block : kTargetBlocks) {
+        if (ReadCodeplugBlock(CommPort, block.block) != 0) {
+            ShowMessageBox("Error Reading Target Radio.", "Operation Was Aborted.", " ", " ", kStop,
+                           kWarning);
+            undo.Restore();
+            return;
+        }
+    }
+    AssembleInfo(HandleArgument(txtAssembleCP));
+    if (WriteRadio(HandleArgument(txtOriginalCP), CommPort) != 0) {
+        SetStatusCode("ERROR");
+        ShowStatusMessageNow(kCommunicationsFailed);
+        undo.Restore();
+        return;
+    }
+    sSerialNumber = GetCodeplugSerial();
+    frmMainMen().txtSerial.SetText("Serial: " + sSerialNumber);
+    SetStatusCode("CLONE");
+    ShowStatusMessage(kRadioSuccessful);
+    bCodeplugSaved = true;
+}
+
+}  // namespace veskar

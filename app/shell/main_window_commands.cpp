@@ -1,0 +1,264 @@
+// The main window's command dispatcher and its menu actions.
+#include <new>
+#include <stdexcept>
+#include <string>
+
+#include "shell/config_form.h"
+#include "shell/forms.h"
+#include "shell/get_save_form.h"
+#include "shell/main_window.h"
+#include "shell/message_box.h"
+#include "shell/program_end.h"
+#include "shell/service_form.h"
+#include "shell/shared_state.h"
+#include "shell/utility.h"
+
+namespace veskar {
+namespace {
+
+enum class Action {
+    Show,         // show the window
+    ShowService,  // make it visible, then initialise it
+    ShowConfig,   // show it, then fill it
+    ReadArchive,  // Get/Save methods
+    ReadRadio,
+    ProgramRadio,
+    SaveArchive,  // a pending save, then show Get/Save
+};
+
+struct CommandEntry {
+    std::int16_t code;
+    Action action;
+    const char* window;
+    const char* title;  // as the status line names a window that is not there
+};
+
+constexpr CommandEntry kCommands[] = {
+    {1, Action::Show, "frmGetSave", "Get/Save"},
+    {2, Action::Show, "frmRadWide", "Radio Wide"},
+    {3, Action::Show, "frmMode", "Mode"},
+    {4, Action::Show, "frmSig", "Signalling"},
+    {5, Action::Show, "frmPhoneList", "Phone List"},
+    {6, Action::ShowService, "frmTransmitPowerCalibration", "Transmit Power Calibration"},
+    {7, Action::ShowService, "frmReceiveLevelSetAdjustments", "Receive Level Set Adjustment"},
+    {8, Action::ShowService, "frmTransmitDeviationAdjustment", "Transmit Deviation Adjustment"},
+    {9, Action::ShowService, "frmTransmitFrequencyWarp", "Transmit Frequency Warp"},
+    {10, Action::ShowService, "frmSquelchAdjustment", "Squelch Adjustment"},
+    {11, Action::ShowService, "frmtransmitDeviationCalibration", "Transmit Deviation Calibration"},
+    {12, Action::Show, "frmBlankBoardInitialization", "Blank Board Initialization"},
+    {13, Action::ShowService, "frmPowerBiasAdjustment", "Power Bias Adjustment"},
+    {15, Action::ShowConfig, "frmConfig", "Computer Configuration"},
+    {16, Action::ReadArchive, "frmGetSave", "Get/Save"},
+    {17, Action::ReadRadio, "frmGetSave", "Get/Save"},
+    {18, Action::ProgramRadio, "frmGetSave", "Get/Save"},
+    {19, Action::SaveArchive, "frmGetSave", "Get/Save"},
+    {20, Action::Show, "frmScan", "Scan Features"},
+    {21, Action::ShowService, "frmCoarseTransmitPowerAdjustment",
+     "Coarse Transmit Power Adjustment"},
+};
+
+const CommandEntry* FindCommand(std::int16_t code) {
+    for (const CommandEntry& entry : kCommands) {
+        if (entry.code == code) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+// The window of that name, loaded when needed; nullptr when the program has no such window,
+// which the status line then says unless title is null.
+template <class Form = toolkit::Window>
+Form* FindForm(const char* name, const char* title) {
+    toolkit::Window* window = nullptr;
+    try {
+        window = &Forms().Get(name);
+    } catch (const std::out_of_range&) {
+        if (title != nullptr) {
+            frmMainMen().txtStatusMessage.SetText(std::string("The ") + title +
+                                                  " window is not available in this version.");
+        }
+        return nullptr;
+    }
+    return &dynamic_cast<Form&>(*window);
+}
+
+GetSaveForm* FindGetSave(bool quiet = false) {
+    return FindForm<GetSaveForm>("frmGetSave", quiet ? nullptr : "Get/Save");
+}
+
+void Perform(const CommandEntry& entry) {
+    switch (entry.action) {
+        case Action::Show:
+            if (auto* const window = FindForm(entry.window, entry.title)) {
+                window->Show();
+            }
+            break;
+        case Action::ShowService:
+            if (auto* const window = FindForm<ServiceForm>(entry.window, entry.title)) {
+                window->Show();
+                window->InitializeForm();
+            }
+            break;
+        case Action::ShowConfig:
+            if (auto* const window = FindForm<ConfigForm>(entry.window, entry.title)) {
+                window->Show();
+                window->LoadInfo2Form();
+            }
+            break;
+        case Action::ReadArchive:
+            if (GetSaveForm* const getSave = FindGetSave()) {
+                getSave->ReadArchiveFile();
+            }
+            break;
+        case Action::ReadRadio:
+            if (GetSaveForm* const getSave = FindGetSave()) {
+                getSave->ReadRadioCodeplug();
+            }
+            break;
+        case Action::ProgramRadio:
+            if (GetSaveForm* const getSave = FindGetSave()) {
+                getSave->ProgramRadioCodeplug();
+            }
+            break;
+        case Action::SaveArchive:
+            if (GetSaveForm* const getSave = FindGetSave()) {
+                bSaveArchivePending = true;
+                getSave->Show();
+            }
+            break;
+    }
+}
+
+// Raises the Deactivate of a loaded window: its consistency checks.
+void RunDeactivate(const char* name) {
+    if (Forms().IsLoaded(name)) {
+        Forms().Get(name).Deactivate();
+    }
+}
+
+}  // namespace
+
+void MainWindow::ProcessCommand(std::int16_t& command, std::int16_t& resourceAllowed) {
+    try {
+        if (!CheckFreeResources(resourceAllowed)) {
+            return;
+        }
+        SetMousePointer(toolkit::Pointer::Hourglass);
+        if (const CommandEntry* const entry = FindCommand(command)) {
+            Perform(*entry);
+        }
+        SetMousePointer(toolkit::Pointer::Default);
+    } catch (const std::bad_alloc&) {
+        ShowMessageBox("Not enough resources to open window.",
+                       "Please close open windows to free resources.", " ", " ", 64,
+                       kOutOfResourcesTitle);
+        lblStatusCode.SetText(" ");
+        SetMousePointer(toolkit::Pointer::Default);
+        ClearStatusMessage();
+    } catch (...) {
+        // Any other failure ends the command silently.
+    }
+}
+
+void MainWindow::Command(std::int16_t code, std::int16_t resourceAllowed) {
+    ProcessCommand(code, resourceAllowed);
+}
+
+void MainWindow::OnRadioRead() {
+    SetMousePointer(toolkit::Pointer::Hourglass);
+    if (GetSaveForm* const getSave = FindGetSave(true)) {
+        getSave->CloseAllForms();
+    }
+    Command(17);
+    SetMousePointer(toolkit::Pointer::Default);
+}
+
+void MainWindow::OnRadioProgram() {
+    SetMousePointer(toolkit::Pointer::Hourglass);
+    if (bRadioWideActive) {
+        RunDeactivate("frmRadWide");
+    }
+    if (bModeActive) {
+        RunDeactivate("frmMode");
+    }
+    if (GetSaveForm* const getSave = FindGetSave(true)) {
+        getSave->CloseAllForms();
+    }
+    Command(18);
+    SetMousePointer(toolkit::Pointer::Default);
+}
+
+namespace {
+
+// True when the data are saved or the user lets them go.
+bool MayEnd() {
+    return bCodeplugSaved || ShowMessageBox("You have not saved your Codeplug Data.",
+                                            "If you continue, all changes will be lost.",
+                                            "Do you want to continue?", " ", 20, "Warning") == 6;
+}
+
+}  // namespace
+
+void MainWindow::Exit() {
+    if (MayEnd()) {
+        EndProgram(0);
+    }
+}
+
+void MainWindow::OnQueryUnload(bool& cancel, toolkit::CloseReason reason) {
+    if (reason == toolkit::CloseReason::ControlMenu) {
+        if (MayEnd()) {
+            EndProgram(0);
+        }
+        // Only a replaced end-program hook returns: the program runs on.
+        cancel = true;
+        return;
+    }
+    // The windowing system or the task list closes the program: each window gets its own
+    // closing events.
+    for (toolkit::Window* const window : Forms().Loaded()) {
+        if (window != this && window->Loaded() &&
+            !window->UnloadWindow(toolkit::CloseReason::FrameClosing)) {
+            cancel = true;
+            return;
+        }
+    }
+}
+
+void MainWindow::SessionEnding() {
+    UnloadWindow(toolkit::CloseReason::SystemClosing);
+}
+
+void MainWindow::enableWindows() {
+    mnuView.SetEnabled(true);
+    mnuGetSave.SetEnabled(true);
+    mnuRadio.SetEnabled(true);
+    mnuReadRadio.SetEnabled(true);
+    mnuReadArchiveFile.SetEnabled(true);
+    mnuService.SetEnabled(true);
+    sscGetSave.SetEnabled(true);
+    mnuPowerBiasAdjustment.SetEnabled(!bMobile);
+    mnuPowerBiasAdjustment.SetVisible(!bMobile);
+    mnuBlankBoardInitialization.SetEnabled(false);
+    for (toolkit::MenuItem* item :
+         {&mnuTransmitPowerCalibration, &mnuReceiveLevelSetAdjustment,
+          &mnuTransmitDeviationAdjustment, &mnuTransmitFrequencyWarp, &mnuSquelchAdjustment,
+          &mnutransmitDeviationCalibration, &mnuPrintAlignmentSummary}) {
+        item->SetEnabled(true);
+    }
+}
+
+void MainWindow::OpenHelp(std::string_view file, bool hourglass) {
+    if (hourglass) {
+        SetMousePointer(toolkit::Pointer::Hourglass);
+    }
+    CommonDialog1.SetHelpFile(sAppPath + "/" + std::string(file));
+    CommonDialog1.SetHelpCommand(toolkit::kHelpContents);
+    CommonDialog1.ShowHelp();
+    if (hourglass) {
+        SetMousePointer(toolkit::Pointer::Default);
+    }
+}
+
+}  // namespace veskar

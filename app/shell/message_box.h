@@ -1,0 +1,21 @@
+// The one message box of every window.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace veskar {
+
+// Shows a modal box with up to four lines and returns the button pressed (1 OK, 2 Cancel,
+// 3 Abort, 4 Retry, 5 Ignore, 6 Yes, 7 No). A line of " " ends the text: the lines before it are
+// joined by carriage returns. Flags are the style bits (0 OK, 4 Yes/No, 16 stop icon,
+// 64 information icon). Unless Flags is exactly 16 the answer is posted on the status line:
+// "Operation Was Aborted." for OK, No, Abort and Cancel, "Operation Was Successful." otherwise.
+int ShowMessageBox(std::string_view line1, std::string_view line2, std::string_view line3,
+                   std::string_view line4, int flags, std::string_view title);
+
+// The text of such a box.
+std::string MessageBoxLines(std::string_view line1, std::string_view line2, std::string_view line3,
+                            std::string_view line4);
+
+}  // namespace veskar
