@@ -208,16 +208,7 @@ void GetSaveWindow::ConnectEvents() {
     for (const auto& [button, hint] : hints) {
         button->MouseMove.Connect([this, hint = hint](int, int, int, int) { ShowRadioHint(hint); });
     }
-    // A move over a button reaches the panel too, which the button passes on.
-    fraReadRadio.MouseMove.Connect([this](int, int, int x, int y) {
-        const QWidget* const over = fraReadRadio.childAt(x, y);
-        for (const toolkit::ThreeDButton* button : {&cmdReadRadio, &cmdProgram, &cmdClone}) {
-            if (over == button && button->isEnabled()) {
-                return;
-            }
-        }
-        ShowRadioHint(nullptr);
-    });
+    fraReadRadio.MouseMove.Connect([this](int, int, int, int) { ShowRadioHint(nullptr); });
 }
 
 void GetSaveWindow::ShowRadioHint(const toolkit::Label* hint) {

@@ -273,17 +273,7 @@ void MainWindow::ConnectEvents() {
         button->Click.Connect([this, code = code, allowed] { Command(code, allowed); });
         button->MouseMove.Connect([this, hint = hints[i]](int, int, int, int) { ShowHint(hint); });
     }
-    picToolBar.MouseMove.Connect([this](int, int, int x, int y) {
-        // A move over a button that the button left alone reaches the tool bar too.
-        QWidget* const under = picToolBar.childAt(x, y);
-        for (const QWidget* button :
-             {&sscGetSave, &sscRadioWide, &sscMode, &sscSignalling, &sscPhone}) {
-            if (under == button) {
-                return;
-            }
-        }
-        ShowHint(nullptr);
-    });
+    picToolBar.MouseMove.Connect([this](int, int, int, int) { ShowHint(nullptr); });
     ClientArea().viewport()->setMouseTracking(true);
     ClientArea().viewport()->installEventFilter(this);
 

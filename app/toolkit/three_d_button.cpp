@@ -44,6 +44,8 @@ void ThreeDButton::mousePressEvent(QMouseEvent* event) {
 void ThreeDButton::mouseMoveEvent(QMouseEvent* event) {
     RaiseMouse(MouseMove, event->buttons(), *event);
     QPushButton::mouseMoveEvent(event);
+    // The move was the button's own: its container sees moves over disabled buttons only.
+    event->accept();
 }
 
 }  // namespace toolkit
