@@ -2,6 +2,7 @@
 #include "shell/get_save_window.h"
 
 #include <memory>
+#include <span>
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -26,6 +27,20 @@ void HideKeepingPlace(toolkit::Label& label) {
 }
 
 // A captioned frame holding one identity box.
+using HintedButton = std::pair<toolkit::ThreeDButton*, toolkit::Label*>;
+
+// The buttons side by side in row 1 from the column given, each with its hidden hint below.
+void PlaceHintedButtons(QGridLayout& grid, int column, std::span<const HintedButton> buttons) {
+    for (const auto& [button, hint] : buttons) {
+        button->setMinimumHeight(32);
+        grid.addWidget(button, 1, column);
+        hint->setAlignment(Qt::AlignHCenter);
+        HideKeepingPlace(*hint);
+        grid.addWidget(hint, 2, column);
+        ++column;
+    }
+}
+
 void PlaceIdentityBox(toolkit::Frame& frame, toolkit::TextBox& box, const char* caption) {
     frame.SetText(caption);
     auto* const layout = new QVBoxLayout(&frame);  // owned by the frame
@@ -112,19 +127,10 @@ void GetSaveWindow::BuildRadioTab() {
     auto* const grid = new QGridLayout(&fraReadRadio);  // owned by the panel
     grid->addWidget(&frmPort, 0, 0);
     grid->addWidget(&Frame1, 0, 1, 1, 3);
-    const std::pair<toolkit::ThreeDButton*, toolkit::Label*> buttons[] = {
-        {&cmdReadRadio, &lblReadRadio},
-        {&cmdProgram, &lblProgramRadio},
-        {&cmdClone, &lblCloneRadio}};
-    int column = 1;
-    for (const auto& [button, hint] : buttons) {
-        button->setMinimumHeight(32);
-        grid->addWidget(button, 1, column);
-        hint->setAlignment(Qt::AlignHCenter);
-        HideKeepingPlace(*hint);
-        grid->addWidget(hint, 2, column);
-        ++column;
-    }
+    PlaceHintedButtons(*grid, 1,
+                       {{{&cmdReadRadio, &lblReadRadio},
+                         {&cmdProgram, &lblProgramRadio},
+                         {&cmdClone, &lblCloneRadio}}});
     grid->addWidget(&chkAdvanceIO, 3, 1, 1, 3);
     grid->setRowStretch(4, 1);
 }
@@ -165,17 +171,8 @@ void GetSaveWindow::BuildArchiveTab() {
 
     auto* const grid = new QGridLayout(&fraReadSaveArchive);  // owned by the panel
     grid->addWidget(&fraArchiveInfo, 0, 0, 1, 3);
-    const std::pair<toolkit::ThreeDButton*, toolkit::Label*> buttons[] = {
-        {&cmdReadArchive, &lblReadArchive}, {&cmdSaveArchive, &lblSaveArchive}};
-    int column = 0;
-    for (const auto& [button, hint] : buttons) {
-        button->setMinimumHeight(32);
-        grid->addWidget(button, 1, column);
-        hint->setAlignment(Qt::AlignHCenter);
-        HideKeepingPlace(*hint);
-        grid->addWidget(hint, 2, column);
-        ++column;
-    }
+    PlaceHintedButtons(*grid, 0,
+                       {{{&cmdReadArchive, &lblReadArchive}, {&cmdSaveArchive, &lblSaveArchive}}});
     grid->addWidget(&fraCustomerID, 1, 2, 2, 1);
     grid->setRowStretch(3, 1);
 }
