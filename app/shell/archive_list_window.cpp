@@ -1,16 +1,13 @@
 #include "shell/archive_list_window.h"
 
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <utility>
 
 #include <QDir>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QScreen>
 #include <QSizePolicy>
 #include <QVBoxLayout>
 
@@ -21,6 +18,7 @@
 #include "shell/message_box.h"
 #include "shell/quendal_api.h"
 #include "shell/shared_state.h"
+#include "shell/utility.h"
 #include "toolkit/binary_file.h"
 #include "toolkit/directory.h"
 
@@ -66,11 +64,6 @@ void PlainBox(const std::string& text, unsigned style) {
 
 std::string Cleaned(const std::string& path) {
     return toolkit::PathToBytes(toolkit::CleanPath(toolkit::PathFromBytes(path)));
-}
-
-// Whole-number division of two values each rounded to a whole number first.
-long WholeDivide(double dividend, double divisor) {
-    return std::lrint(dividend) / std::lrint(divisor);
 }
 
 // Holds back the folder move that a drive change makes while it lives.
@@ -122,7 +115,7 @@ void ArchiveListWindow::Layout() {
         cboFileTypes.AddItem(type);
     }
 
-    fraArcInfo.SetText(" ");
+    fraArcInfo.SetText("");
     lblModelCaption.SetText("MODEL");
     lblCustomerCaption.SetText("CUSTOMER");
     lblDateCaption.SetText("DATE");
@@ -192,7 +185,7 @@ void ArchiveListWindow::OnLoad() {
     bArchiveChosen = false;
     SelectFileType();
     const bool shown = ShowFolder(sArchivePath);
-    CentreOnScreen();
+    CentreOnScreen(*this);
     if (!shown) {
         ShowMessageBox("Cannot read directory " + sArchivePath,
                        "Please verify that the path exists or that",
@@ -240,16 +233,6 @@ bool ArchiveListWindow::ShowFolder(const std::string& folder) {
     } catch (const toolkit::PathError&) {
         return false;
     }
-}
-
-void ArchiveListWindow::CentreOnScreen() {
-    const QScreen* const screen = QGuiApplication::primaryScreen();
-    const QSize size = screen != nullptr ? screen->geometry().size() : QSize(1024, 768);
-    const double screenHeight = size.height() * toolkit::kTwipsPerPixel;
-    const double screenWidth = size.width() * toolkit::kTwipsPerPixel;
-    const long top = WholeDivide(screenHeight * 0.95, 2) - WholeDivide(Height(), 2);
-    const long left = WholeDivide(screenWidth, 2) - WholeDivide(Width(), 2);
-    Move(static_cast<int>(left), static_cast<int>(top));
 }
 
 void ArchiveListWindow::OnDriveFocus() {

@@ -76,7 +76,6 @@ private:
     void ApplyFileType();
     // The drive, folder and file lists and lblDirName on a folder; false when it cannot be read.
     bool ShowFolder(const std::string& folder);
-    void CentreOnScreen();
 
     void OnDriveFocus();
     void OnDriveChange();

@@ -3,11 +3,8 @@
 
 #include <array>
 #include <chrono>
-#include <cmath>
 
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QWindow>
 
 #include "shell/folders.h"
@@ -26,21 +23,6 @@ namespace {
 constexpr std::int16_t kStartPauseSeconds = 5;
 constexpr std::int16_t kHelpFileNotFound = 10;
 
-// Whole-number division of two values each rounded to a whole number first.
-long WholeDivide(double dividend, double divisor) {
-    return std::lrint(dividend) / std::lrint(divisor);
-}
-
-void CentreSplash(SplashWindow& splash) {
-    const QScreen* const screen = QGuiApplication::primaryScreen();
-    const QSize size = screen != nullptr ? screen->geometry().size() : QSize(1024, 768);
-    const double screenHeight = size.height() * toolkit::kTwipsPerPixel;
-    const double screenWidth = size.width() * toolkit::kTwipsPerPixel;
-    const long top = WholeDivide(screenHeight * 0.95, 2) - WholeDivide(splash.Height(), 2);
-    const long left = WholeDivide(screenWidth, 2) - WholeDivide(splash.Width(), 2);
-    splash.Move(static_cast<int>(left), static_cast<int>(top));
-}
-
 // Shows the splash and paints it before the wait, which lets nothing else through.
 void PaintSplash(SplashWindow& splash) {
     splash.Show();
@@ -58,7 +40,7 @@ void MainWindow::StartUp() {
     bRadioWideActive = false;
 
     SplashWindow& splash = Forms().Get<SplashWindow>("frmSplash");
-    CentreSplash(splash);
+    CentreOnScreen(splash);
     PaintSplash(splash);
     Pause(kStartPauseSeconds);
 

@@ -1,6 +1,10 @@
 #include "shell/utility.h"
 
+#include <cmath>
 #include <new>
+
+#include <QGuiApplication>
+#include <QScreen>
 
 #include "platform/system.h"
 #include "shell/forms.h"
@@ -8,6 +12,7 @@
 #include "shell/message_box.h"
 #include "shell/quendal_api.h"
 #include "shell/shared_state.h"
+#include "toolkit/window.h"
 
 namespace veskar {
 namespace {
@@ -145,6 +150,21 @@ std::int16_t HexToByte(std::string_view text) {
     const char high = !text.empty() ? text[0] : '0';
     const char low = text.size() > 1 ? text[1] : '0';
     return static_cast<std::int16_t>(HexValue(high) * 16 + HexValue(low));
+}
+
+// Whole-number division of two values each rounded to a whole number first.
+static long WholeDivide(double dividend, double divisor) {
+    return std::lrint(dividend) / std::lrint(divisor);
+}
+
+void CentreOnScreen(toolkit::Window& window) {
+    const QScreen* const screen = QGuiApplication::primaryScreen();
+    const QSize size = screen != nullptr ? screen->geometry().size() : QSize(1024, 768);
+    const double screenHeight = size.height() * toolkit::kTwipsPerPixel;
+    const double screenWidth = size.width() * toolkit::kTwipsPerPixel;
+    const long top = WholeDivide(screenHeight * 0.95, 2) - WholeDivide(window.Height(), 2);
+    const long left = WholeDivide(screenWidth, 2) - WholeDivide(window.Width(), 2);
+    window.Move(static_cast<int>(left), static_cast<int>(top));
 }
 
 }  // namespace veskar

@@ -7,6 +7,10 @@
 #include <string>
 #include <string_view>
 
+namespace toolkit {
+class Window;
+}
+
 namespace veskar {
 
 // Status line of the main window. The texts come from the engine's numbered table.
@@ -26,6 +30,9 @@ DayClock SetPauseClock(DayClock clock);
 
 // Sets the main window's identity boxes from sSerialNumber, sModelName and sModelNumber.
 void ShowRadioIdentity();
+
+// Centres a window on the screen, the vertical centre taken on 95 % of the screen height.
+void CentreOnScreen(toolkit::Window& window);
 // The 10 serial-number characters of the current codeplug's identity block.
 std::string GetCodeplugSerial();
 // RadioTypeByte and the kind flags from the engine's kind byte.

@@ -2,7 +2,6 @@
 // back, the names and customer identifiers proposed, the pending save from the File menu, the
 // archives refused before anything is replaced, and writes that fail.
 #include <signal.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -47,36 +46,6 @@ std::vector<std::uint8_t> LoadedIdentity() {
     }
     return bytes;
 }
-
-// A small file system of its own, when this process may mount one.
-class SmallFilesystem {
-public:
-    explicit SmallFilesystem(std::filesystem::path at) : at_(std::move(at)) {
-        std::filesystem::create_directories(at_);
-        mounted_ = ::mount("tmpfs", at_.c_str(), "tmpfs", 0, "size=16k") == 0;
-    }
-    ~SmallFilesystem() {
-        if (mounted_) {
-            ::umount2(at_.c_str(), MNT_DETACH);
-        }
-    }
-    SmallFilesystem(const SmallFilesystem&) = delete;
-    SmallFilesystem& operator=(const SmallFilesystem&) = delete;
-    bool mounted() const { return mounted_; }
-    // Writes a file until no space is left.
-    void Fill() const {
-        const std::string block(4096, 'F');
-        std::ofstream filler(at_ / "filler", std::ios::binary);
-        for (int i = 0; i < 16 && filler; ++i) {
-            filler.write(block.data(), static_cast<std::streamsize>(block.size()));
-            filler.flush();
-        }
-    }
-
-private:
-    std::filesystem::path at_;
-    bool mounted_ = false;
-};
 
 // Files may grow to `bytes` while it lives; a write beyond fails instead of ending the program.
 class FileSizeLimit {
@@ -187,7 +156,7 @@ TEST_F(ArchiveFiles, ASavedArchiveReadsBackAsTheCodeplugSaved) {
     EXPECT_TRUE(getSave.cmdReadArchive.Enabled());
     EXPECT_TRUE(getSave.cmdSaveArchive.Enabled());
 
-    // Saved as "saved.arc": the serial number and the key byte plain, the rest scrambled.
+    // Saved as "Msaved.arc": the serial number and the key byte plain, the rest scrambled.
     const std::string file = ReadBytes(archives / "Msaved.arc");
     ASSERT_EQ(file.size(), 700U);
     EXPECT_EQ(file.substr(0, 10), "475ABC1234");
@@ -548,7 +517,7 @@ TEST_F(ArchiveFiles, AFileThatCannotBeWrittenIsNeverReportedAsSaved) {
 
 TEST_F(ArchiveFiles, AFullDiskIsNeverReportedAsSavedAndKeepsTheOldArchive) {
     veskar::GetSaveWindow& getSave = LoadArchive(MobileImage());
-    const SmallFilesystem disk(archives / "small");
+    const SmallFilesystem disk(archives / "small", "16k");
     if (!disk.mounted()) {
         GTEST_SKIP() << "this process may not mount a small file system";
     }

@@ -1,5 +1,7 @@
 #include "archive_fixture.h"
 
+#include <sys/mount.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -58,6 +60,27 @@ std::string ReadBytes(const std::filesystem::path& path) {
 
 fixtures::Image MobileImage() {
     return fixtures::BuildSample({}).image;
+}
+
+SmallFilesystem::SmallFilesystem(std::filesystem::path at, const char* size) : at_(std::move(at)) {
+    std::filesystem::create_directories(at_);
+    const std::string options = std::string("size=") + size;
+    mounted_ = ::mount("tmpfs", at_.c_str(), "tmpfs", 0, options.c_str()) == 0;
+}
+
+SmallFilesystem::~SmallFilesystem() {
+    if (mounted_) {
+        ::umount2(at_.c_str(), MNT_DETACH);
+    }
+}
+
+void SmallFilesystem::Fill() const {
+    const std::string block(4096, 'F');
+    std::ofstream filler(at_ / "filler", std::ios::binary);
+    for (int i = 0; i < 256 && filler; ++i) {
+        filler.write(block.data(), static_cast<std::streamsize>(block.size()));
+        filler.flush();
+    }
 }
 
 void ArchiveTest::SetUp() {

@@ -24,6 +24,24 @@ void ChooseAllFiles(veskar::ArchiveListWindow& list);
 // The image of a mobile sample as it lies in a plain archive.
 fixtures::Image MobileImage();
 
+// A small file system of its own at a folder, when this process may mount one (the folder stays
+// a plain one otherwise).
+class SmallFilesystem {
+public:
+    SmallFilesystem(std::filesystem::path at, const char* size);
+    ~SmallFilesystem();
+    SmallFilesystem(const SmallFilesystem&) = delete;
+    SmallFilesystem& operator=(const SmallFilesystem&) = delete;
+
+    bool mounted() const { return mounted_; }
+    // Writes a file until no space is left.
+    void Fill() const;
+
+private:
+    std::filesystem::path at_;
+    bool mounted_ = false;
+};
+
 class ArchiveTest : public GetSaveTest {
 protected:
     void SetUp() override;

@@ -1,7 +1,5 @@
 // The archive list: the file types, the folder and file lists, typed names, the record preview,
 // OK and Cancel, and the tuning clone of the Blank Board Initialization window.
-#include <sys/mount.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -195,32 +193,11 @@ TEST_F(ArchiveList, OnlyAWholeArchiveWithItsRecordCanBeConfirmed) {
     EXPECT_TRUE(boxes.empty());
 }
 
-// A small file system of its own, when this process may mount one.
-class ScratchMount {
-public:
-    explicit ScratchMount(std::filesystem::path at) : at_(std::move(at)) {
-        std::filesystem::create_directories(at_);
-        mounted_ = ::mount("tmpfs", at_.c_str(), "tmpfs", 0, "size=64k") == 0;
-    }
-    ~ScratchMount() {
-        if (mounted_) {
-            ::umount2(at_.c_str(), MNT_DETACH);
-        }
-    }
-    ScratchMount(const ScratchMount&) = delete;
-    ScratchMount& operator=(const ScratchMount&) = delete;
-    bool mounted() const { return mounted_; }
-
-private:
-    std::filesystem::path at_;
-    bool mounted_ = false;
-};
-
 TEST_F(ArchiveList, ATypedNameMovesTheListsToItsFolderAndChoosesTheFile) {
     const std::filesystem::path deep = archives / "a" / "b";
     WriteArchive(deep / "M1234567.890");
     WriteArchive(archives / "M7.arc");
-    const ScratchMount other(archives / "other");
+    const SmallFilesystem other(archives / "other", "64k");
     WriteArchive(archives / "other" / "M0000001.arc");
 
     const struct {

@@ -62,8 +62,15 @@ TEST(ArchiveRecord, DefaultNameKeepsItsShapeAndItsFolder) {
         {'P', "1234567890", "P1234567.890"},
         {'M', "ABCDEFGHIJ", "MABCDEFG.HIJ"},
         {'R', "../../etc/", "R.._.._e.tc_"},
-        {'M', std::string("12\0" "4567890", 10), "M12_4567.890"},
-        {'M', "12\t456\x7F" "89\xFF", "M12_456_.89_"},
+        {'M',
+         std::string("12\0"
+                     "4567890",
+                     10),
+         "M12_4567.890"},
+        {'M',
+         "12\t456\x7F"
+         "89\xFF",
+         "M12_456_.89_"},
         {'P', "123", "P123.123"},
     };
     for (const Case& c : cases) {
