@@ -290,6 +290,41 @@ TEST_F(ArchiveFiles, CancellingTheCustomerIdOrTheDialogSavesNothing) {
               1);  // the archive loaded
 }
 
+TEST_F(ArchiveFiles, SavingOverAnArchiveAsksBeforeReplacingIt) {
+    veskar::GetSaveWindow& getSave = LoadArchive(MobileImage());
+    const std::filesystem::path target = archives / "Mold.arc";
+    const std::string old(700, 'O');
+    const std::string question = target.string() + " already exists.\rDo you want to replace it?";
+    for (const bool replace : {false, true}) {
+        SCOPED_TRACE(replace ? "Yes" : "No");
+        WriteBytes(target, old);
+        // The dialog answers with the old archive's name, and cancels when asked again.
+        saveRequests.clear();
+        toolkit::SetSaveDialogHandler(
+            [this,
+             target](const toolkit::SaveRequest& request) -> std::optional<toolkit::SaveAnswer> {
+                saveRequests.push_back(request);
+                if (saveRequests.size() > 1) {
+                    return std::nullopt;
+                }
+                return toolkit::SaveAnswer{target.string(), request.filterIndex};
+            });
+        boxes.clear();
+        answers = {replace ? platform::kIdYes : platform::kIdNo};
+        veskar::bCodeplugSaved = false;
+        Save(getSave);
+
+        ASSERT_EQ(boxes.size(), 1U);
+        EXPECT_EQ(boxes[0].text, question);
+        EXPECT_EQ(saveRequests.size(), replace ? 1U : 2U);
+        EXPECT_EQ(StatusText(), replace ? "Archive Successful" : "Operation Was Aborted.");
+        EXPECT_EQ(veskar::bCodeplugSaved, replace);
+        const std::string file = ReadBytes(target);
+        ASSERT_EQ(file.size(), 700U);
+        EXPECT_EQ(file == old, !replace);
+    }
+}
+
 TEST_F(ArchiveFiles, FileSaveArchiveStartsTheSaveWhenTheWindowBecomesActive) {
     veskar::GetSaveWindow& loaded = LoadArchive(MobileImage());
     loaded.cmdClose.Press();

@@ -154,6 +154,41 @@ TEST_P(GetSaveCloneRefusals, LeaveTheTargetAndTheCodeplugAlone) {
 INSTANTIATE_TEST_SUITE_P(Refusals, GetSaveCloneRefusals, testing::ValuesIn(kRefusals),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(GetSaveClone, ALinkFailureAtTheIdentityCheckAsksWhetherToTryAgain) {
+    constexpr const char* kRetryQuestion =
+        "Radio Communication Failed.\rCheck Rib Box for Connection.\r"
+        "Click 'Yes' to Continue or 'No' to Discontinue.";
+    Open();
+    for (const bool retry : {true, false}) {
+        SCOPED_TRACE(retry ? "Yes" : "No");
+        veskar::bCodeplugSaved = true;
+        ASSERT_TRUE(ReadRadioImage(First().image));
+        const Bytes loaded = LoadedImage();
+        StartRadio(SecondRadio(), {.wrongEchoAt = 1});  // the identity check's first character
+        onBox = [this](const platform::MessageBoxRequest& box) {
+            if (box.text == kRetryQuestion) {
+                radio.sim().SetFaults({});  // the interface box is connected again
+            }
+        };
+        boxes.clear();
+        answers = {platform::kIdOk, retry ? platform::kIdYes : platform::kIdNo};
+        Clone();
+
+        ASSERT_EQ(boxes.size(), 3U);
+        EXPECT_EQ(BoxText(0), kTargetQuestion);
+        EXPECT_EQ(boxes[1].caption, "Error : Radio Interface Box");
+        EXPECT_EQ(BoxText(2), kRetryQuestion);
+        EXPECT_EQ(boxes[2].style & 0xFFU, 20U);
+        EXPECT_EQ(FramesWith(kWriteOpcode).empty(), !retry);
+        EXPECT_EQ(veskar::frmMainMen().lblStatusCode.Text(), retry ? "CLONE" : "READ");
+        EXPECT_EQ(veskar::sSerialNumber, retry ? "475XYZ9876" : "475ABC1234");
+        if (!retry) {
+            EXPECT_EQ(LoadedImage(), loaded);
+        }
+        onBox = nullptr;
+    }
+}
+
 struct FailureCase {
     const char* name;
     // The frame of a clone at whose first character the interface box fails.

@@ -427,6 +427,23 @@ TEST_F(GetSaveRead, AnsweringNoToTheUnsavedQuestionKeepsTheCodeplug) {
     EXPECT_EQ(veskar::frmMainMen().lblStatusCode.Text(), "READ");
 }
 
+TEST_F(GetSaveRead, UncheckingTheAdvancedBoxReturnsTheTransfersTo1200Baud) {
+    veskar::GetSaveWindow& getSave = Open();
+    QTest::mouseClick(&getSave.chkAdvanceIO, Qt::LeftButton);
+    QTest::mouseClick(&getSave.chkAdvanceIO, Qt::LeftButton);
+    ASSERT_EQ(getSave.chkAdvanceIO.Value(), 0);
+    StartRadio(fixtures::BuildSample({}).image);
+    PressRead();
+    ASSERT_EQ(veskar::frmMainMen().lblStatusCode.Text(), "READ");
+
+    EXPECT_TRUE(FramesWith(kSpeedSwitchOpcode).empty());
+    const std::vector<radiosim::ReceivedFrame> reads = FramesWith(kReadOpcode);
+    ASSERT_FALSE(reads.empty());
+    for (const radiosim::ReceivedFrame& frame : reads) {
+        EXPECT_EQ(frame.lineBaud, 1200);
+    }
+}
+
 TEST_F(GetSaveRead, TheCheckedPortButtonChoosesThePort) {
     veskar::GetSaveWindow& getSave = Open();
     EXPECT_TRUE(getSave.optCom[0].Value());
