@@ -116,10 +116,22 @@ TEST_F(ShellStartUp, TakesPortAndArchiveFolderFromTheConfigurationFile) {
         veskar::ResetForms();
         veskar::ResetSharedState();
         veskar::DefineShellForms();
-        Start();
+        MainWindow& main = Start();
         EXPECT_EQ(veskar::CommPort, port.used) << port.stored;
         EXPECT_EQ(veskar::sArchivePath, archives.string());
         EXPECT_EQ(std::filesystem::current_path(), archives);
+        // The rest of the start-up as without the file.
+        EXPECT_EQ(main.lblVersion.Text(), "Version R02.00.00");
+        EXPECT_EQ(main.txtProduct.Text(), "Belmor");
+        EXPECT_EQ(main.txtModel.Text(), "Model");
+        EXPECT_EQ(main.txtSerial.Text(), "Serial");
+        EXPECT_EQ(main.lblStatusCode.Text(), "START");
+        EXPECT_EQ(StatusText(), "Welcome to the Belmor VTQ!");
+        EXPECT_FALSE(main.mnuService.Enabled());
+        EXPECT_FALSE(main.mnuMode.Enabled());
+        EXPECT_FALSE(main.sscMode.Enabled());
+        EXPECT_TRUE(veskar::bCodeplugSaved);
+        EXPECT_TRUE(boxes.empty());
     }
 }
 
@@ -167,6 +179,7 @@ TEST_F(ShellStartUp, SplashIsPaintedThenTheWaitBlocksEverything) {
     bool postedRan = false;
     bool postedDuringWait = false;
     double waitStart = -1.0;
+    bool configuredBeforeWait = true;
     struct PaintCounter : QObject {
         int paints = 0;
         bool eventFilter(QObject*, QEvent* event) override {
@@ -180,6 +193,8 @@ TEST_F(ShellStartUp, SplashIsPaintedThenTheWaitBlocksEverything) {
             auto& splash = veskar::Forms().Get<veskar::SplashWindow>("frmSplash");
             splashPaintedBeforeWait = splash.isVisible() && counter.paints > 0;
             QTimer::singleShot(0, [&] { postedRan = true; });
+            // The data mark and the PC configuration come after the wait.
+            configuredBeforeWait = veskar::bCodeplugSaved || veskar::CommPort != 0;
         } else {
             postedDuringWait = postedDuringWait || postedRan;
         }
@@ -195,6 +210,9 @@ TEST_F(ShellStartUp, SplashIsPaintedThenTheWaitBlocksEverything) {
     EXPECT_FALSE(postedDuringWait);
     EXPECT_GE(clockNow - 1.0 - waitStart, 5.0);  // the last reading ended the wait
     EXPECT_LT(clockNow - 1.0 - waitStart, 6.0);
+    EXPECT_FALSE(configuredBeforeWait);
+    EXPECT_TRUE(veskar::bCodeplugSaved);
+    EXPECT_EQ(veskar::CommPort, 1);
     EXPECT_TRUE(veskar::Forms().IsLoaded("frmSplash"));
     auto& splash = veskar::Forms().Get<veskar::SplashWindow>("frmSplash");
     EXPECT_EQ(splash.Text(), "Tavrinel Vortequel");
