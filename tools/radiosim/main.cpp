@@ -11,6 +11,7 @@
 
 #include "blank_board.h"
 #include "radio_sim.h"
+#include "sample_codeplug.h"
 #include "service_memory.h"
 
 namespace {
@@ -20,6 +21,8 @@ Simulates a radio and its radio interface box on a pseudo-terminal. Prints the p
 (PATH of --link, else the slave device) on stdout and runs until SIGTERM or SIGINT.
 
   --image FILE      load the 640-byte image at 0x2D80 (default: memory all zero)
+  --sample KIND     load a sample codeplug of KIND (mobile, portable or repeater) at
+                    0x2D80 in place of an --image
   --save FILE       on SIGTERM or SIGINT, write the 640 bytes at 0x2D80 to FILE
                     (may be the --image file)
   --link PATH       create the symlink PATH to the slave device; removed on exit
@@ -113,6 +116,7 @@ std::optional<radiosim::BoardKind> ParseBoardKind(std::string_view text) {
 struct CommandLine {
     radiosim::Options options;
     std::string imagePath;
+    std::optional<radiosim::BoardKind> sample;
     std::string savePath;
     bool service = false;
     std::optional<radiosim::BoardKind> blankBoard;
@@ -131,6 +135,12 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv) {
             line.options.pace = true;
         } else if (arg == "--image" && hasValue) {
             line.imagePath = argv[++i];
+        } else if (arg == "--sample" && hasValue) {
+            line.sample = ParseBoardKind(argv[++i]);
+            if (!line.sample) {
+                std::fprintf(stderr, "radiosim: unknown radio kind '%s'\n", argv[i]);
+                return std::nullopt;
+            }
         } else if (arg == "--save" && hasValue) {
             line.savePath = argv[++i];
         } else if (arg == "--link" && hasValue) {
@@ -172,6 +182,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "radiosim: cannot load a 640-byte image from '%s'\n",
                      line->imagePath.c_str());
         return 1;
+    }
+    if (line->sample) {
+        constexpr fixtures::RadioKind kKinds[] = {fixtures::RadioKind::Mobile,
+                                                  fixtures::RadioKind::Portable,
+                                                  fixtures::RadioKind::Repeater};
+        fixtures::SampleLayout layout;
+        layout.kind = kKinds[static_cast<int>(*line->sample)];
+        sim.LoadImage(fixtures::BuildSample(layout).image);
     }
     if (line->service) {
         radiosim::InstallServiceMemory(sim);
