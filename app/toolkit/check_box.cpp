@@ -2,12 +2,15 @@
 
 #include "toolkit/focus.h"
 #include "toolkit/latin1.h"
+#include "toolkit/text_box.h"
 
 namespace toolkit {
 
 CheckBox::CheckBox(Control& parent)
     : QCheckBox(&parent.Widget()), Control(*this, platform::ControlKind::CheckBox, &parent) {
     setTristate(true);
+    installEventFilter(
+        new ButtonKeyFilter(*this, *this, [this] { EnterFrom(*this, enterMovesFocus_); }));
     FocusTracker::Instance().Watch(*this, *this);
     connect(this, &QCheckBox::stateChanged, [this] { Click(); });
 }

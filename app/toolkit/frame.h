@@ -1,9 +1,11 @@
-// A frame: a captioned group; option buttons in one frame form one group.
+// A frame: a captioned group; option buttons in one frame form one group. MouseMove comes also
+// with no button held, while the mouse is over the frame itself.
 #pragma once
 
 #include <QGroupBox>
 
 #include "toolkit/control.h"
+#include "toolkit/mouse.h"
 
 namespace toolkit {
 
@@ -13,6 +15,11 @@ public:
 
     std::string Text() const override;
     void SetText(std::string_view text) override;
+
+    MouseEvent MouseMove;  // buttons held, shift state, x, y
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
 };
 
 }  // namespace toolkit

@@ -1,5 +1,6 @@
 #include "toolkit/keys.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -22,6 +23,17 @@ bool IsMiddleButton(const QEvent& event) {
     return (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
             type == QEvent::MouseButtonDblClick) &&
            static_cast<const QMouseEvent&>(event).button() == Qt::MiddleButton;
+}
+
+// KeyUp of a key that has a key number.
+void RaiseKeyUp(const KeyEvents& events, const QKeyEvent& key) {
+    if (const int number = KeyNumber(key.key()); number != 0) {
+        events.KeyUp(number, ShiftState(key.modifiers()));
+    }
+}
+
+bool IsTab(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
 }
 
 }  // namespace
@@ -108,13 +120,9 @@ bool KeyFilter::eventFilter(QObject* /*watched*/, QEvent* event) {
     switch (event->type()) {
         case QEvent::KeyPress:
             return OnKeyPress(static_cast<const QKeyEvent&>(*event));
-        case QEvent::KeyRelease: {
-            const auto& key = static_cast<const QKeyEvent&>(*event);
-            if (const int number = KeyNumber(key.key()); number != 0) {
-                events_.KeyUp(number, ShiftState(key.modifiers()));
-            }
+        case QEvent::KeyRelease:
+            RaiseKeyUp(events_, static_cast<const QKeyEvent&>(*event));
             return false;
-        }
         case QEvent::InputMethod:
             return true;
         default:
@@ -123,12 +131,19 @@ bool KeyFilter::eventFilter(QObject* /*watched*/, QEvent* event) {
 }
 
 bool KeyFilter::OnKeyPress(const QKeyEvent& key) {
-    if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) {
+    if (IsTab(key)) {
         return false;  // focus moves stay with the window
     }
     if (int number = KeyNumber(key.key()); number != 0) {
         events_.KeyDown(number, ShiftState(key.modifiers()));
-        return number == 0;  // a discarded key stops here; a kept one edits as usual
+        if (number == 0) {
+            return true;  // discarded
+        }
+        if (editor_ != nullptr && key.matches(QKeySequence::Paste)) {
+            Paste();  // Shift+Insert: not past KeyPress
+            return true;
+        }
+        return false;  // a kept key edits as usual
     }
     int code = CharacterCode(key);
     if (code < 0) {
@@ -191,6 +206,44 @@ void KeyFilter::Paste() {
         events_.KeyPress(code);
         Insert(code);
     }
+}
+
+ButtonKeyFilter::ButtonKeyFilter(QAbstractButton& button, KeyEvents& events,
+                                 std::function<void()> enter)
+    : QObject(&button), events_(events), enter_(std::move(enter)) {}
+
+bool ButtonKeyFilter::eventFilter(QObject* /*watched*/, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::KeyPress:
+            return OnKeyPress(static_cast<const QKeyEvent&>(*event));
+        case QEvent::KeyRelease:
+            RaiseKeyUp(events_, static_cast<const QKeyEvent&>(*event));
+            return false;
+        default:
+            return false;
+    }
+}
+
+bool ButtonKeyFilter::OnKeyPress(const QKeyEvent& key) {
+    if (IsTab(key)) {
+        return false;
+    }
+    if (int number = KeyNumber(key.key()); number != 0) {
+        events_.KeyDown(number, ShiftState(key.modifiers()));
+        return number == 0;
+    }
+    int code = CharacterCode(key);
+    if (code < 0) {
+        return false;
+    }
+    events_.KeyPress(code);
+    if (code == kEnter) {
+        if (enter_)
+            enter_();
+        return true;
+    }
+    // A kept key acts as the key pressed (Space toggles); a dropped one does nothing.
+    return code == 0;
 }
 
 }  // namespace toolkit

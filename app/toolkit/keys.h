@@ -1,4 +1,4 @@
-// The keyboard protocol of text boxes and combo boxes.
+// The keyboard protocol of text boxes, combo boxes, check boxes and option buttons.
 //
 // A character key (also Backspace 8, Enter 13, Ctrl+letter 1..26) raises KeyPress with its
 // code; the handler may replace it or drop it with 0. A kept key is then applied to the editor:
@@ -6,8 +6,12 @@
 // 24 cuts, 22 pastes (each pasted character offered to KeyPress in turn), 13 runs the Enter
 // action. Other keys (Delete, Insert, Home, End, arrows, Page Up/Down, function keys) raise
 // KeyDown with their key number and the Shift state and, on release, KeyUp; a KeyDown handler
-// that sets the key to 0 discards it. Text reaches the editor by no other way: context menu,
-// middle-button paste, drag and drop and input methods are off.
+// that sets the key to 0 discards it; a kept Shift+Insert pastes as 22 does. Text reaches the
+// editor by no other way: context menu, middle-button paste, drag and drop and input methods are
+// off.
+//
+// Check boxes and option buttons follow the same protocol without an editor: a kept character
+// key acts on the button as the key pressed does (Space toggles), 13 runs the Enter action.
 #pragma once
 
 #include <functional>
@@ -16,6 +20,7 @@
 
 #include "toolkit/event.h"
 
+class QAbstractButton;
 class QKeyEvent;
 class QLineEdit;
 class QWidget;
@@ -55,6 +60,20 @@ private:
     KeyEvents& events_;
     std::function<void()> enter_;
     int maxLength_ = 0;
+};
+
+class ButtonKeyFilter final : public QObject {
+public:
+    // The filter is owned by button; enter runs for a kept 13.
+    ButtonKeyFilter(QAbstractButton& button, KeyEvents& events, std::function<void()> enter);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool OnKeyPress(const QKeyEvent& key);
+
+    KeyEvents& events_;
+    std::function<void()> enter_;
 };
 
 // The shift-state bits of keyboard modifiers.

@@ -3,6 +3,7 @@
 #include "toolkit/focus.h"
 #include "toolkit/latin1.h"
 #include "toolkit/registry.h"
+#include "toolkit/text_box.h"
 
 namespace toolkit {
 
@@ -10,6 +11,8 @@ OptionButton::OptionButton(Control& parent)
     : QRadioButton(&parent.Widget()), Control(*this, platform::ControlKind::OptionButton, &parent) {
     // The group rule is the toolkit's own, so that code and engine may uncheck any button.
     setAutoExclusive(false);
+    installEventFilter(
+        new ButtonKeyFilter(*this, *this, [this] { EnterFrom(*this, enterMovesFocus_); }));
     FocusTracker::Instance().Watch(*this, *this);
     connect(this, &QRadioButton::toggled, [this](bool checked) {
         if (checked) {
@@ -29,6 +32,18 @@ void OptionButton::SetText(std::string_view text) {
 
 void OptionButton::nextCheckState() {
     setChecked(true);
+}
+
+void OptionButton::mousePressEvent(QMouseEvent* event) {
+    RaiseMouse(MouseDown, event->button(), *event);
+    QRadioButton::mousePressEvent(event);
+    event->accept();  // the press was the button's own, whichever mouse button it was
+}
+
+void OptionButton::mouseReleaseEvent(QMouseEvent* event) {
+    QRadioButton::mouseReleaseEvent(event);
+    event->accept();
+    RaiseMouse(MouseUp, event->button(), *event);
 }
 
 void OptionButton::UncheckSiblings() {

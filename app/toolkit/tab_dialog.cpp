@@ -1,11 +1,13 @@
 #include "toolkit/tab_dialog.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMouseEvent>
 #include <QShortcutEvent>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -19,11 +21,13 @@ namespace toolkit {
 namespace {
 
 // The tabs: a mnemonic takes the focus before it selects, as a click does; the arrow keys and
-// mnemonics pass over hidden tabs as over switched-off ones; the mouse wheel selects nothing.
+// mnemonics pass over hidden tabs as over switched-off ones; the mouse wheel selects nothing;
+// mouse moves go on to the dialog.
 class TabRow final : public QTabBar {
 public:
     explicit TabRow(QWidget& parent) : QTabBar(&parent) {
         setFocusPolicy(Qt::StrongFocus);
+        setMouseTracking(true);
         setExpanding(true);  // the tabs share the whole row, all in sight
         setUsesScrollButtons(false);
     }
@@ -56,6 +60,11 @@ protected:
 
     void wheelEvent(QWheelEvent* event) override { event->ignore(); }
 
+    void mouseMoveEvent(QMouseEvent* event) override {
+        QTabBar::mouseMoveEvent(event);
+        event->ignore();
+    }
+
 private:
     bool Selectable(int tab) const { return isTabVisible(tab) && isTabEnabled(tab); }
 
@@ -75,7 +84,9 @@ TabPage::TabPage(TabDialog& dialog, QWidget& stack, int tab)
     : QWidget(&stack),
       Control(*this, platform::ControlKind::Frame, &dialog),
       dialog_(dialog),
-      tab_(tab) {}
+      tab_(tab) {
+    setMouseTracking(true);  // moves over the page go on to the dialog
+}
 
 std::string TabPage::Text() const {
     return dialog_.TabCaption(tab_);
@@ -96,6 +107,8 @@ TabDialog::TabDialog(Control& parent, int tabs)
     layout->addWidget(bar_);
     layout->addWidget(stack_, 1);
     stack_->setFrameShape(QFrame::StyledPanel);
+    stack_->setMouseTracking(true);
+    setMouseTracking(true);
     for (int tab = 0; tab < tabs; ++tab) {
         bar_->addTab(QString());
         pages_.push_back(new TabPage(*this, *stack_, tab));
@@ -158,6 +171,15 @@ bool TabDialog::TabVisible(int tab) const {
 
 void TabDialog::SetTabVisible(int tab, bool visible) {
     bar_->setTabVisible(Checked(tab), visible);
+}
+
+void TabDialog::mouseMoveEvent(QMouseEvent* event) {
+    // Moves over a control of a page that came on to the dialog are that control's.
+    const QWidget* const under = childAt(event->position().toPoint());
+    if (under == nullptr || under == bar_ || under == stack_ ||
+        std::find(pages_.begin(), pages_.end(), under) != pages_.end()) {
+        RaiseMouse(MouseMove, event->buttons(), *event);
+    }
 }
 
 void TabDialog::Switched(int tab) {

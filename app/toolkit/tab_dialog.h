@@ -7,6 +7,8 @@
 // current tab, by the user or the program, and carries the tab that was current before.
 // Switching off the current tab keeps it current; hiding it makes a neighbouring visible tab
 // current. Tab numbers count from 0; a number outside them is refused with std::out_of_range.
+// MouseMove comes also with no button held, while the mouse is over the tabs or over a page
+// where no control of the page is.
 #pragma once
 
 #include <vector>
@@ -14,6 +16,7 @@
 #include <QWidget>
 
 #include "toolkit/control.h"
+#include "toolkit/mouse.h"
 
 class QStackedWidget;
 class QTabBar;
@@ -59,7 +62,11 @@ public:
     // The row of tabs, where the user clicks.
     QTabBar& TabBar() { return *bar_; }
 
-    Event<int> Click;  // previous tab
+    Event<int> Click;      // previous tab
+    MouseEvent MouseMove;  // buttons held, shift state, x, y in the dialog
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     int Checked(int tab) const;

@@ -6,10 +6,24 @@
 
 namespace toolkit {
 
+namespace {
+
+// The window a control was created in (a child window of the frame is not a Qt top level).
+Window* WindowOf(Control& control) {
+    for (Control* owner = &control; owner != nullptr; owner = owner->ParentControl()) {
+        if (auto* const window = dynamic_cast<Window*>(owner)) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void EnterFrom(Control& control, bool movesFocus) {
     if (movesFocus) {
         FocusTracker::Instance().MoveNext(true);
-    } else if (auto* const window = dynamic_cast<Window*>(control.Widget().window())) {
+    } else if (Window* const window = WindowOf(control)) {
         window->PressDefaultButton();
     }
 }
@@ -30,6 +44,11 @@ std::string TextBox::Text() const {
 void TextBox::SetText(std::string_view text) {
     setText(FromLatin1(text));
     setCursorPosition(0);
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* event) {
+    QLineEdit::mouseReleaseEvent(event);
+    RaiseMouse(MouseUp, event->button(), *event);
 }
 
 void TextBox::OnEnter() {

@@ -1,6 +1,7 @@
 // A single-line text box. Change follows every real change of the text, synchronously, whether
 // the user, the program or the engine made it; text set from code puts the caret at 0. Typing
-// follows the key protocol of keys.h.
+// follows the key protocol of keys.h. MouseUp follows the release of a mouse button over the
+// box.
 #pragma once
 
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 
 #include "toolkit/control.h"
 #include "toolkit/keys.h"
+#include "toolkit/mouse.h"
 
 namespace toolkit {
 
@@ -27,6 +29,10 @@ public:
     void SetEnterMovesFocus(bool moves) { enterMovesFocus_ = moves; }
 
     Event<> Change;
+    MouseEvent MouseUp;  // button, shift state, x, y
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void OnEnter();

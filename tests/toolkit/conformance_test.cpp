@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLayout>
 #include <QMessageBox>
@@ -30,6 +31,8 @@ using Log = std::vector<std::string>;
 struct ConformanceForm : TestForm {
     ConformanceForm() {
         window.layout()->addWidget(&tabs);
+        tabs.setMinimumHeight(120);  // room on the page around pageOption
+        pageOption.move(10, 10);
         tabs.Click.Connect(
             [this](int previous) { log.push_back("tabs.Click " + std::to_string(previous)); });
         tabs.GotFocus.Connect([this] { log.push_back("tabs.GotFocus"); });
@@ -41,6 +44,7 @@ struct ConformanceForm : TestForm {
     }
 
     toolkit::TabDialog tabs{window, 3};
+    toolkit::OptionButton pageOption{tabs.Page(0)};
 };
 
 struct Rule {
@@ -74,6 +78,29 @@ void MessageBoxAnsweredAfter(std::function<void()> inside) {
 
 void PostLogged(TestForm& f) {
     toolkit::PostedWork::Instance().Post([&f] { f.log.push_back("posted"); });
+}
+
+// Logs "<name> <buttons>" for each mouse event raised.
+toolkit::MouseEvent::Handler LogMouse(TestForm& f, std::string name) {
+    return [&f, name](int buttons, int, int, int) {
+        f.log.push_back(name + " " + std::to_string(buttons));
+    };
+}
+
+template <class Control>
+void LogKeyPress(TestForm& f, Control& control, std::string name, int replacement = -1) {
+    control.KeyPress.Connect([&f, name, replacement](int& k) {
+        f.log.push_back(name + ".KeyPress " + std::to_string(k));
+        if (replacement >= 0) {
+            k = replacement;
+        }
+    });
+}
+
+// The mouse moving with no button held to a point of the widget, as the user moves it.
+void UserMove(QWidget& widget, QPoint at) {
+    QTest::mouseMove(&widget, at);
+    QCoreApplication::processEvents();
 }
 
 const Rule kRules[] = {
@@ -234,6 +261,122 @@ const Rule kRules[] = {
      [](TestForm& f) { QTest::keyClick(&f.listOnly, Qt::Key_Down); },
      {"listOnly.Change", "listOnly.Click"},
      [](TestForm& f) { EXPECT_EQ(f.listOnly.Selection(), 1); }},
+    {"SpaceOnACheckBoxRaisesKeyPressThenToggles",
+     [](TestForm& f) {
+         f.ShowActive();
+         f.check.SetFocus();
+         LogKeyPress(f, f.check, "check");
+     },
+     [](TestForm& f) { QTest::keyClick(&f.check, Qt::Key_Space); },
+     {"check.KeyPress 32", "check.Click"},
+     [](TestForm& f) { EXPECT_EQ(f.check.Value(), 1); }},
+    {"DroppedSpaceLeavesTheOptionButton",
+     [](TestForm& f) {
+         f.ShowActive();
+         f.option1.SetFocus();
+         LogKeyPress(f, f.option1, "option1", 0);
+     },
+     [](TestForm& f) { QTest::keyClick(&f.option1, Qt::Key_Space); },
+     {"option1.KeyPress 32"},
+     [](TestForm& f) { EXPECT_FALSE(f.option1.Value()); }},
+    {"EnterOnACheckBoxMovesTheFocusAfterKeyPress",
+     [](TestForm& f) {
+         f.ShowActive();
+         f.check.SetFocus();
+         f.check.SetEnterMovesFocus(true);
+         LogKeyPress(f, f.check, "check");
+     },
+     [](TestForm& f) { QTest::keyClick(&f.check, Qt::Key_Return); },
+     {"check.KeyPress 13", "check.LostFocus", "option0.GotFocus"},
+     [](TestForm& f) { EXPECT_EQ(f.check.Value(), 0); }},
+    {"MouseDownOnTheCheckedOptionIsRaisedToo",
+     [](TestForm& f) {
+         f.ShowActive();
+         f.option1.SetValue(true);
+         f.option1.MouseDown.Connect(LogMouse(f, "option1.MouseDown"));
+         f.option1.MouseUp.Connect(LogMouse(f, "option1.MouseUp"));
+     },
+     [](TestForm& f) { UserClick(f.option1); },
+     {"text.LostFocus", "option1.GotFocus", "option1.MouseDown 1", "option1.MouseUp 1"},
+     nullptr},
+    {"MouseUpOnAnOptionComesAfterItIsChecked",
+     [](TestForm& f) {
+         f.ShowActive();
+         f.option0.MouseDown.Connect(LogMouse(f, "option0.MouseDown"));
+         f.option0.MouseUp.Connect([&f](int buttons, int, int, int) {
+             f.log.push_back("option0.MouseUp " + std::to_string(buttons) + " check " +
+                             std::to_string(platform::GetCheck(f.option0.Handle())));
+         });
+     },
+     [](TestForm& f) { UserClick(f.option0); },
+     {"text.LostFocus", "option0.GotFocus", "option0.MouseDown 1", "option0.Click",
+      "option0.MouseUp 1 check 1"},
+     nullptr},
+    {"RightButtonOnAnOptionGivesMouseDownAndUpOnly",
+     [](TestForm& f) {
+         f.option0.MouseDown.Connect(LogMouse(f, "option0.MouseDown"));
+         f.option0.MouseUp.Connect(LogMouse(f, "option0.MouseUp"));
+     },
+     [](TestForm& f) { QTest::mouseClick(&f.option0, Qt::RightButton); },
+     {"option0.MouseDown 2", "option0.MouseUp 2"},
+     [](TestForm& f) { EXPECT_FALSE(f.option0.Value()); }},
+    {"MouseUpOverATextBox",
+     [](TestForm& f) {
+         f.ShowActive();
+         f.other.MouseUp.Connect(LogMouse(f, "other.MouseUp"));
+     },
+     [](TestForm& f) { QTest::mouseClick(&f.other, Qt::LeftButton); },
+     {"text.LostFocus", "other.GotFocus", "other.MouseUp 1"},
+     nullptr},
+    {"MouseMoveOverAFrameButNotOverItsButtons",
+     [](TestForm& f) {
+         f.ShowActive();
+         f.frame.MouseMove.Connect(LogMouse(f, "frame.MouseMove"));
+     },
+     [](TestForm& f) {
+         UserMove(f.option0, f.option0.rect().center());
+         UserMove(f.frame, {f.frame.width() / 2, f.frame.height() - 2});
+     },
+     {"frame.MouseMove 0"},
+     nullptr},
+    {"MouseMoveOverTheTabsAndAPageButNotOverItsControls",
+     [](ConformanceForm& f) {
+         f.ShowActive();
+         f.tabs.MouseMove.Connect(LogMouse(f, "tabs.MouseMove"));
+     },
+     [](ConformanceForm& f) {
+         UserMove(f.tabs.TabBar(), f.tabs.TabBar().tabRect(1).center());
+         UserMove(f.pageOption, f.pageOption.rect().center());
+         UserMove(f.tabs.Page(0), {2, f.tabs.Page(0).height() - 2});
+     },
+     {"tabs.MouseMove 0", "tabs.MouseMove 0"},
+     nullptr},
+    {"TypingIntoAListOnlyComboRaisesKeyPressOnly",
+     [](TestForm& f) {
+         Fill(f.listOnly);
+         f.listOnly.SetSelection(0);
+         f.ShowActive();
+         f.listOnly.SetFocus();
+         LogKeyPress(f, f.listOnly, "listOnly");
+     },
+     [](TestForm& f) { QTest::keyClick(&f.listOnly, Qt::Key_G); },
+     {"listOnly.KeyPress 103"},
+     [](TestForm& f) { EXPECT_EQ(f.listOnly.Selection(), 0); }},
+    {"DropDownIsRaisedBeforeTheListOpens",
+     [](TestForm& f) {
+         Fill(f.listOnly);
+         f.ShowActive();
+         f.listOnly.DropDown.Connect([&f] {
+             f.log.push_back(f.listOnly.view()->isVisible() ? "listOnly.DropDown open"
+                                                            : "listOnly.DropDown");
+         });
+     },
+     [](TestForm& f) { QTest::mouseClick(&f.listOnly, Qt::LeftButton); },
+     {"text.LostFocus", "listOnly.GotFocus", "listOnly.DropDown"},
+     [](TestForm& f) {
+         EXPECT_TRUE(f.listOnly.view()->isVisible());
+         f.listOnly.hidePopup();
+     }},
     {"EnterPressesTheDefaultButton",
      [](TestForm& f) {
          f.ShowActive();

@@ -224,6 +224,22 @@ TEST(ToolkitKeysPaste, DroppedCtrlVPastesNothing) {
     EXPECT_EQ(form.text.Text(), "");
 }
 
+TEST(ToolkitKeysPaste, ShiftInsertOffersEveryCharacterToKeyPress) {
+    TestForm form;
+    form.ShowActive();
+    form.text.SetFocus();
+    QApplication::clipboard()->setText("a1b2");
+    std::string offered;
+    form.text.KeyPress.Connect([&](int& k) {
+        offered += static_cast<char>(k);
+        if (k >= '0' && k <= '9')
+            k = 0;
+    });
+    QTest::keyClick(&form.text, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(offered, "a1b2");
+    EXPECT_EQ(form.text.Text(), "ab");
+}
+
 TEST(ToolkitKeysPaste, MiddleButtonPastesNothing) {
     TestForm form;
     form.ShowActive();

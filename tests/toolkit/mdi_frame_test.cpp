@@ -14,7 +14,9 @@
 #include <QTimer>
 
 #include "platform/msgbox.h"
+#include "toolkit/command_button.h"
 #include "toolkit/mdi_frame.h"
+#include "toolkit/text_box.h"
 
 namespace toolkit_test {
 namespace {
@@ -137,6 +139,19 @@ TEST_F(ToolkitMdiFrame, ChildIsPlacedWithinTheClientArea) {
     first.Resize(3000, 1500);
     EXPECT_EQ(first.Width(), 3000);
     EXPECT_EQ(first.Height(), 1500);
+}
+
+TEST_F(ToolkitMdiFrame, EnterInAChildsBoxPressesTheChildsDefaultButton) {
+    toolkit::TextBox box{first};
+    toolkit::CommandButton ok{first};
+    ok.move(0, 40);
+    first.SetDefaultButton(&ok);
+    int clicks = 0;
+    ok.Click.Connect([&clicks] { ++clicks; });
+    ShowChild(first);
+    box.SetFocus();
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST(ToolkitMdiFrameLifetime, ChildOutlivesItsFrame) {
