@@ -7,22 +7,11 @@
 #include "toolkit/label.h"
 #include "toolkit/posted_work.h"
 #include "toolkit/text_box.h"
+#include "paint_counter.h"
 #include "toolkit/window.h"
 
 namespace toolkit_test {
 namespace {
-
-// Counts the paint events a widget receives.
-class PaintCounter final : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            ++paints;
-        }
-        return false;
-    }
-    int paints = 0;
-};
 
 TEST(ToolkitDisplay, FlushDrawsNewTextsAndRunsNothingElse) {
     toolkit::Window window;

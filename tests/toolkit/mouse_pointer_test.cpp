@@ -3,22 +3,11 @@
 #include <QTest>
 
 #include "toolkit/command_button.h"
+#include "paint_counter.h"
 #include "toolkit/window.h"
 
 namespace toolkit_test {
 namespace {
-
-// Counts the paint events a widget receives.
-class PaintCounter final : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            ++paints;
-        }
-        return false;
-    }
-    int paints = 0;
-};
 
 TEST(ToolkitMousePointer, HourglassAndDefaultPerWindowAndControl) {
     toolkit::Window window;
