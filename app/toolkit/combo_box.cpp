@@ -7,15 +7,6 @@
 #include "toolkit/text_box.h"
 
 namespace toolkit {
-namespace {
-
-const char* TextParam(std::intptr_t lparam) {
-    const auto* text = reinterpret_cast<const char*>(lparam);
-    return text != nullptr ? text : "";
-}
-
-}  // namespace
-
 ComboBox::ComboBox(Control& parent, Style style)
     : QComboBox(&parent.Widget()), Control(*this, platform::ControlKind::ComboBox, &parent) {
     setEditable(style == Style::Editable);
@@ -124,7 +115,7 @@ std::intptr_t ComboBox::HandleMessage(std::uint16_t message, std::uintptr_t wpar
             Clear();
             return 0;
         case platform::kMsgComboAddString:
-            return AddItem(TextParam(lparam));
+            return AddItem(platform::MessageText(lparam));
         case platform::kMsgComboSetCurSel: {
             // A negative index travels as its two's-complement wparam.
             const auto index = static_cast<std::intptr_t>(wparam);

@@ -1,33 +1,9 @@
 #include "toolkit/control.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "toolkit/focus.h"
 #include "toolkit/registry.h"
 
 namespace toolkit {
-namespace {
-
-const char* TextParam(std::intptr_t lparam) {
-    const auto* text = reinterpret_cast<const char*>(lparam);
-    return text != nullptr ? text : "";
-}
-
-// Copies at most size-1 bytes and a terminator; returns the number of bytes copied.
-std::intptr_t CopyText(const std::string& text, std::uintptr_t size, std::intptr_t lparam) {
-    auto* const buffer = reinterpret_cast<char*>(lparam);
-    if (buffer == nullptr || size == 0) {
-        return 0;
-    }
-    const std::size_t count = std::min<std::size_t>(text.size(), size - 1);
-    std::memcpy(buffer, text.data(), count);
-    buffer[count] = '\0';
-    return static_cast<std::intptr_t>(count);
-}
-
-}  // namespace
-
 Control::Control(QWidget& widget, platform::ControlKind kind, Control* parent)
     : widget_(widget),
       kind_(kind),
@@ -76,10 +52,10 @@ std::intptr_t Control::HandleMessage(std::uint16_t message, std::uintptr_t wpara
     const ControlRegistry& registry = ControlRegistry::Instance();
     switch (message) {
         case platform::kMsgSetText:
-            SetText(TextParam(lparam));
+            SetText(platform::MessageText(lparam));
             return 1;
         case platform::kMsgGetText:
-            return CopyText(Text(), wparam, lparam);
+            return platform::CopyTextToBuffer(Text(), wparam, lparam);
         case platform::kMsgGetTextLength:
             return static_cast<std::intptr_t>(Text().size());
         case platform::kMsgShowWindow: {

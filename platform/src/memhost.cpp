@@ -1,30 +1,12 @@
 #include "platform/memhost.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace platform {
 namespace {
 
-const char* TextOf(std::intptr_t lparam) {
-    const auto* text = reinterpret_cast<const char*>(lparam);
-    return text != nullptr ? text : "";
-}
-
 bool CarriesText(std::uint16_t message) {
     return message == kMsgSetText || message == kMsgComboAddString || message == kMsgDataFrame;
-}
-
-// Copies at most size-1 characters and a terminator; returns the number of characters copied.
-std::intptr_t CopyText(const std::string& text, std::uintptr_t size, std::intptr_t lparam) {
-    auto* buffer = reinterpret_cast<char*>(lparam);
-    if (buffer == nullptr || size == 0) {
-        return 0;
-    }
-    const std::size_t count = std::min<std::size_t>(text.size(), size - 1);
-    std::memcpy(buffer, text.data(), count);
-    buffer[count] = '\0';
-    return static_cast<std::intptr_t>(count);
 }
 
 }  // namespace
@@ -73,7 +55,7 @@ Hwnd MemoryControlHost::Parent(Hwnd window) const {
 
 std::intptr_t MemoryControlHost::Handle(Hwnd window, std::uint16_t message, std::uintptr_t wparam,
                                         std::intptr_t lparam) {
-    log_.push_back({window, message, wparam, CarriesText(message) ? TextOf(lparam) : ""});
+    log_.push_back({window, message, wparam, CarriesText(message) ? MessageText(lparam) : ""});
 
     MemoryControl* const control = Find(window);
     if (control == nullptr) {
@@ -81,10 +63,10 @@ std::intptr_t MemoryControlHost::Handle(Hwnd window, std::uint16_t message, std:
     }
     switch (message) {
         case kMsgSetText:
-            control->text = TextOf(lparam);
+            control->text = MessageText(lparam);
             return 1;
         case kMsgGetText:
-            return CopyText(control->text, wparam, lparam);
+            return CopyTextToBuffer(control->text, wparam, lparam);
         case kMsgGetTextLength:
             return static_cast<std::intptr_t>(control->text.size());
         case kMsgShowWindow: {
@@ -114,7 +96,7 @@ std::intptr_t MemoryControlHost::Handle(Hwnd window, std::uint16_t message, std:
             control->check = static_cast<int>(wparam);
             return 0;
         case kMsgComboAddString:
-            control->list.emplace_back(TextOf(lparam));
+            control->list.emplace_back(MessageText(lparam));
             return static_cast<std::intptr_t>(control->list.size() - 1);
         case kMsgComboResetContent:
             // Only the list and the selection go; the text shown stays as it was.

@@ -1,5 +1,6 @@
 #include "platform/window.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -31,6 +32,22 @@ std::intptr_t TextParam(const char* text) {
 }
 
 }  // namespace
+
+const char* MessageText(std::intptr_t lparam) {
+    const auto* text = reinterpret_cast<const char*>(lparam);
+    return text != nullptr ? text : "";
+}
+
+std::intptr_t CopyTextToBuffer(std::string_view text, std::uintptr_t size, std::intptr_t lparam) {
+    auto* const buffer = reinterpret_cast<char*>(lparam);
+    if (buffer == nullptr || size == 0) {
+        return 0;
+    }
+    const std::size_t count = std::min<std::size_t>(text.size(), size - 1);
+    std::memcpy(buffer, text.data(), count);
+    buffer[count] = '\0';
+    return static_cast<std::intptr_t>(count);
+}
 
 ControlHost* SetControlHost(ControlHost* host) {
     return std::exchange(g_host, host);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -63,6 +64,12 @@ public:
     virtual std::intptr_t Handle(Hwnd window, std::uint16_t message, std::uintptr_t wparam,
                                  std::intptr_t lparam) = 0;
 };
+
+// For hosts answering a message: the text its lparam carries ("" for none), and the copy of a
+// control's text into the caller's buffer of size bytes at lparam (at most size - 1 bytes and a
+// terminator), giving the number of bytes copied.
+const char* MessageText(std::intptr_t lparam);
+std::intptr_t CopyTextToBuffer(std::string_view text, std::uintptr_t size, std::intptr_t lparam);
 
 // Installs the host that answers messages (nullptr: none). The caller keeps ownership and must
 // keep the host alive while installed. Returns the host installed before.
