@@ -25,10 +25,6 @@
 namespace veskar {
 namespace {
 
-constexpr int kStop = 16;
-constexpr int kOkOnly = 0;
-constexpr int kInformation = 64;
-constexpr std::string_view kWarning = "Warning";
 // The caption of a box that names none.
 constexpr const char* kDefaultBoxCaption = "VESKAR";
 
@@ -84,19 +80,8 @@ void DefineArchiveListForms() {
     DefineTopForm("frmArchiveList", [] { return std::make_unique<ArchiveListWindow>(); });
 }
 
-ArchiveFault ArchiveFaultOf(std::int16_t code) {
-    return code == kVersionUnsupported ? ArchiveFault::Version : ArchiveFault::Codeplug;
-}
-
-void ShowArchiveRefusal(ArchiveFault fault) {
-    if (fault == ArchiveFault::Version) {
-        ShowMessageBox("The Version Of Software In Your Archive",
-                       "Is NOT Supported. You May NOT Proceed.", "Contact TAVRINEL National Parts",
-                       "For Current Vortequel.", kStop, kWarning);
-    } else {
-        ShowMessageBox("Error Number 58 Has Occurred:", "Radio Code Plug Error",
-                       "Operation Was Aborted.", " ", kStop, kWarning);
-    }
+CodeplugFault CodeplugFaultOf(std::int16_t code) {
+    return code == kVersionUnsupported ? CodeplugFault::Version : CodeplugFault::Checksums;
 }
 
 ArchiveListWindow::ArchiveListWindow() {
@@ -189,7 +174,7 @@ void ArchiveListWindow::OnLoad() {
     if (!shown) {
         ShowMessageBox("Cannot read directory " + sArchivePath,
                        "Please verify that the path exists or that",
-                       "the drive is a working drive.", " ", kInformation, kWarning);
+                       "the drive is a working drive.", " ", kInformationIcon, kWarningTitle);
         if (!ShowFolder(toolkit::PathToBytes(QDir::currentPath()))) {
             ShowFolder("/");
         }
@@ -394,7 +379,7 @@ void ArchiveListWindow::OnOK() {
     }
     std::copy(sArchiveImage.begin(), sArchiveImage.end(), image.begin());
     if (const std::int16_t check = CheckArchiveImage(image.data()); check != 0) {
-        ShowArchiveRefusal(ArchiveFaultOf(check));
+        ShowCodeplugRefusal(CodeplugFaultOf(check), "Archive");
         cmdOK.SetEnabled(false);
         return;
     }
@@ -417,7 +402,7 @@ void ArchiveListWindow::CloneTuningValues() {
     main.SetMousePointer(toolkit::Pointer::Default);
     if (cloned != 0) {
         ShowMessageBox("Serial Number MISMATCH!", "Please check the archive file and try again.",
-                       " ", " ", kStop, kWarning);
+                       " ", " ", kStopIcon, kWarningTitle);
     } else {
         ShowMessageBox("Service cloning was successful.", " ", " ", " ", kOkOnly, "Confirmation");
     }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "shell/message_box.h"
 #include "toolkit/combo_box.h"
 #include "toolkit/command_button.h"
 #include "toolkit/dir_list.h"
@@ -24,16 +25,9 @@ inline constexpr std::string_view kArchiveListCaption = "Read Archive File";
 
 void DefineArchiveListForms();
 
-// Why an archive image cannot be loaded.
-enum class ArchiveFault {
-    Version,   // a codeplug version the engine does not support
-    Codeplug,  // a checksum or layout fault
-};
-// The box that refuses an archive image.
-void ShowArchiveRefusal(ArchiveFault fault);
 // The fault of a CheckArchiveImage code (55 the version, any other non-zero code a checksum or
 // layout fault).
-ArchiveFault ArchiveFaultOf(std::int16_t code);
+CodeplugFault CodeplugFaultOf(std::int16_t code);
 
 class ArchiveListWindow final : public toolkit::Window {
 public:

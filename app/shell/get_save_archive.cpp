@@ -12,6 +12,7 @@
 #include "shell/forms.h"
 #include "shell/get_save_window.h"
 #include "shell/main_window.h"
+#include "shell/message_box.h"
 #include "shell/quendal_api.h"
 #include "shell/shared_state.h"
 #include "shell/utility.h"
@@ -158,7 +159,7 @@ void GetSaveWindow::SaveArchiveFile() {
 
 void GetSaveWindow::ReadArchiveFile() {
     try {
-        if (!MayDiscardChanges()) {
+        if (!MayDiscardUnsavedData()) {
             return;
         }
         CloseAllForms();
@@ -209,11 +210,11 @@ void GetSaveWindow::ReadArchiveFile() {
 
 std::int16_t GetSaveWindow::CheckArchiveFile() {
     if (const std::int16_t version = CodeplugVersionOK(); version != 0) {
-        ShowArchiveRefusal(ArchiveFault::Version);
+        ShowCodeplugRefusal(CodeplugFault::Version, "Archive");
         return version;
     }
     if (const std::int16_t checksums = CheckCheckSums(); checksums != 0) {
-        ShowArchiveRefusal(ArchiveFault::Codeplug);
+        ShowCodeplugRefusal(CodeplugFault::Checksums, "Archive");
         return checksums;
     }
     return 0;

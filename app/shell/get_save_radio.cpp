@@ -15,10 +15,6 @@
 namespace veskar {
 namespace {
 
-constexpr int kYes = 6;
-constexpr int kStop = 16;
-constexpr int kYesNoStop = 20;
-constexpr std::string_view kWarning = "Warning";
 
 // Status texts.
 constexpr std::int16_t kCommunicationsFailed = 35;
@@ -55,29 +51,22 @@ void SetStatusCode(std::string_view code) {
 
 }  // namespace
 
-bool GetSaveWindow::MayDiscardChanges() const {
-    return bCodeplugSaved ||
-           ShowMessageBox("You have not saved your Codeplug Data.",
-                          "If you continue, all changes will be lost.", "Do you want to continue?",
-                          " ", kYesNoStop, kWarning) == kYes;
-}
-
 bool GetSaveWindow::ShowMismatch(std::int16_t sameRadio) {
     if (sameRadio < 1 || sameRadio > static_cast<std::int16_t>(std::size(kMismatches))) {
         return false;
     }
-    ShowMessageBox(kMismatches[sameRadio - 1], "Operation Was Aborted.", " ", " ", kStop, kWarning);
+    ShowMessageBox(kMismatches[sameRadio - 1], "Operation Was Aborted.", " ", " ", kStopIcon, kWarningTitle);
     return true;
 }
 
 bool GetSaveWindow::RetryLink() {
     return ShowMessageBox("Radio Communication Failed.", "Check Rib Box for Connection.",
                           "Click 'Yes' to Continue or 'No' to Discontinue.", " ", kYesNoStop,
-                          kWarning) == kYes;
+                          kWarningTitle) == kAnswerYes;
 }
 
 void GetSaveWindow::ReadRadioCodeplug() {
-    if (!MayDiscardChanges()) {
+    if (!MayDiscardUnsavedData()) {
         return;
     }
     EnableServiceMenu(false);
@@ -125,7 +114,7 @@ std::int16_t GetSaveWindow::CheckRadio() {
     if (txtModelNumber.Text() != kUnknownModelNumber) {
         bCodeplugSaved = true;
         ShowMessageBox("Board is uninitialized.", "Please Initialize the board by selecting",
-                       "Blank Board Initialization under the Service Menu.", " ", kStop, kWarning);
+                       "Blank Board Initialization under the Service Menu.", " ", kStopIcon, kWarningTitle);
         MainWindow& main = frmMainMen();
         main.mnuService.SetEnabled(true);
         main.mnuBlankBoardInitialization.SetEnabled(true);
@@ -135,14 +124,11 @@ std::int16_t GetSaveWindow::CheckRadio() {
         return 1;
     }
     if (const std::int16_t version = CodeplugVersionOK(); version != 0) {
-        ShowMessageBox("The Version Of Software In Your Radio",
-                       "Is NOT Supported. You May NOT Proceed.", "Contact TAVRINEL National Parts",
-                       "For Current Vortequel.", kStop, kWarning);
+        ShowCodeplugRefusal(CodeplugFault::Version, "Radio");
         return version;
     }
     if (const std::int16_t checksums = CheckCheckSums(); checksums != 0) {
-        ShowMessageBox("Error Number 58 Has Occurred:", "Radio Code Plug Error",
-                       "Operation Was Aborted.", " ", kStop, kWarning);
+        ShowCodeplugRefusal(CodeplugFault::Checksums, "Radio");
         return checksums;
     }
     return 0;
@@ -180,7 +166,7 @@ void GetSaveWindow::OnCloneClick() {
     cmdClone.SetMousePointer(toolkit::Pointer::Hourglass);
     if (ShowMessageBox("Please Connect TARGET radio to Clone.",
                        "Click 'Yes' to Continue or 'No' to Discontinue.", " ", " ", kYesNoStop,
-                       kWarning) == kYes) {
+                       kWarningTitle) == kAnswerYes) {
         for (;;) {
             ShowStatusMessage(kVerifyingRadio);
             const std::int16_t same = SameRadio(CommPort);
@@ -236,8 +222,8 @@ void GetSaveWindow::CloneRadioCodeplug() {
     const CloneUndo undo(*this);
     for (const TargetBlock& block : kTargetBlocks) {
         if (ReadCodeplugBlock(CommPort, block.block) != 0) {
-            ShowMessageBox("Error Reading Target Radio.", "Operation Was Aborted.", " ", " ", kStop,
-                           kWarning);
+            ShowMessageBox("Error Reading Target Radio.", "Operation Was Aborted.", " ", " ", kStopIcon,
+                           kWarningTitle);
             undo.Restore();
             return;
         }

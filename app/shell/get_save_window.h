@@ -127,7 +127,6 @@ private:
     // CommPort from the first checked port button (kept when none is checked).
     void TakeCommPort();
     // Whether the user may lose unsaved data (asked when they are unsaved).
-    bool MayDiscardChanges() const;
     // SameRadio's mismatch box for codes 1 to 5; false for other codes.
     static bool ShowMismatch(std::int16_t sameRadio);
     // The link-failure question of SameRadio: true for a retry.

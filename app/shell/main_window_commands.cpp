@@ -150,12 +150,8 @@ void MainWindow::ProcessCommand(std::int16_t& command, std::int16_t& resourceAll
         }
         SetMousePointer(toolkit::Pointer::Default);
     } catch (const std::bad_alloc&) {
-        ShowMessageBox("Not enough resources to open window.",
-                       "Please close open windows to free resources.", " ", " ", 64,
-                       kOutOfResourcesTitle);
-        lblStatusCode.SetText(" ");
+        ReportLowResources(kOutOfResourcesTitle);
         SetMousePointer(toolkit::Pointer::Default);
-        ClearStatusMessage();
     } catch (...) {
         // Any other failure ends the command silently.
     }
@@ -189,26 +185,15 @@ void MainWindow::OnRadioProgram() {
     SetMousePointer(toolkit::Pointer::Default);
 }
 
-namespace {
-
-// True when the data are saved or the user lets them go.
-bool MayEnd() {
-    return bCodeplugSaved || ShowMessageBox("You have not saved your Codeplug Data.",
-                                            "If you continue, all changes will be lost.",
-                                            "Do you want to continue?", " ", 20, "Warning") == 6;
-}
-
-}  // namespace
-
 void MainWindow::Exit() {
-    if (MayEnd()) {
+    if (MayDiscardUnsavedData()) {
         EndProgram(0);
     }
 }
 
 void MainWindow::OnQueryUnload(bool& cancel, toolkit::CloseReason reason) {
     if (reason == toolkit::CloseReason::ControlMenu) {
-        if (MayEnd()) {
+        if (MayDiscardUnsavedData()) {
             EndProgram(0);
         }
         // Only a replaced end-program hook returns: the program runs on.

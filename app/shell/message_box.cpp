@@ -3,13 +3,13 @@
 #include "platform/msgbox.h"
 #include "shell/forms.h"
 #include "shell/main_window.h"
+#include "shell/shared_state.h"
 #include "shell/utility.h"
 
 namespace veskar {
 namespace {
 
 constexpr std::string_view kNoLine = " ";
-constexpr int kStopOnly = 16;
 constexpr std::int16_t kAborted = 126;
 constexpr std::int16_t kSuccessful = 127;
 
@@ -40,10 +40,28 @@ int ShowMessageBox(std::string_view line1, std::string_view line2, std::string_v
     const int answer =
         platform::MessageBox(owner, MessageBoxLines(line1, line2, line3, line4).c_str(),
                              std::string(title).c_str(), static_cast<unsigned>(flags));
-    if (flags != kStopOnly) {
+    if (flags != kStopIcon) {
         ShowStatusMessage(CountsAsAborted(answer) ? kAborted : kSuccessful);
     }
     return answer;
+}
+
+bool MayDiscardUnsavedData() {
+    return bCodeplugSaved ||
+           ShowMessageBox("You have not saved your Codeplug Data.",
+                          "If you continue, all changes will be lost.", "Do you want to continue?",
+                          " ", kYesNoStop, kWarningTitle) == kAnswerYes;
+}
+
+void ShowCodeplugRefusal(CodeplugFault fault, std::string_view source) {
+    if (fault == CodeplugFault::Version) {
+        ShowMessageBox("The Version Of Software In Your " + std::string(source),
+                       "Is NOT Supported. You May NOT Proceed.", "Contact TAVRINEL National Parts",
+                       "For Current Vortequel.", kStopIcon, kWarningTitle);
+    } else {
+        ShowMessageBox("Error Number 58 Has Occurred:", "Radio Code Plug Error",
+                       "Operation Was Aborted.", " ", kStopIcon, kWarningTitle);
+    }
 }
 
 }  // namespace veskar

@@ -14,6 +14,25 @@ namespace veskar {
 int ShowMessageBox(std::string_view line1, std::string_view line2, std::string_view line3,
                    std::string_view line4, int flags, std::string_view title);
 
+// Style bits, answer and title the windows use.
+inline constexpr int kOkOnly = 0;
+inline constexpr int kStopIcon = 16;
+inline constexpr int kYesNoStop = 20;
+inline constexpr int kInformationIcon = 64;
+inline constexpr int kAnswerYes = 6;
+inline constexpr std::string_view kWarningTitle = "Warning";
+
+// The not-saved question: true when the codeplug data are saved or the user lets them go.
+bool MayDiscardUnsavedData();
+
+// Why a codeplug read from a radio or an archive cannot be used.
+enum class CodeplugFault {
+    Version,    // a codeplug version the engine does not support
+    Checksums,  // a checksum or layout fault
+};
+// The box that refuses it; source ("Radio" or "Archive") names where it came from.
+void ShowCodeplugRefusal(CodeplugFault fault, std::string_view source);
+
 // The text of such a box.
 std::string MessageBoxLines(std::string_view line1, std::string_view line2, std::string_view line3,
                             std::string_view line4);

@@ -126,7 +126,8 @@ void FilterDecimalKey(int& key, std::string_view text) {
 
 void ReportLowResources(std::string_view title) {
     ShowMessageBox("Not enough resources to open window.",
-                   "Please close open windows to free resources.", " ", " ", 64, title);
+                   "Please close open windows to free resources.", " ", " ", kInformationIcon,
+                   title);
     frmMainMen().lblStatusCode.SetText(" ");
     ClearStatusMessage();
 }
