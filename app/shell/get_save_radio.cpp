@@ -15,7 +15,6 @@
 namespace veskar {
 namespace {
 
-
 // Status texts.
 constexpr std::int16_t kCommunicationsFailed = 35;
 constexpr std::int16_t kReadingRadio = 79;
@@ -55,7 +54,8 @@ bool GetSaveWindow::ShowMismatch(std::int16_t sameRadio) {
     if (sameRadio < 1 || sameRadio > static_cast<std::int16_t>(std::size(kMismatches))) {
         return false;
     }
-    ShowMessageBox(kMismatches[sameRadio - 1], "Operation Was Aborted.", " ", " ", kStopIcon, kWarningTitle);
+    ShowMessageBox(kMismatches[sameRadio - 1], "Operation Was Aborted.", " ", " ", kStopIcon,
+                   kWarningTitle);
     return true;
 }
 
@@ -114,7 +114,8 @@ std::int16_t GetSaveWindow::CheckRadio() {
     if (txtModelNumber.Text() != kUnknownModelNumber) {
         bCodeplugSaved = true;
         ShowMessageBox("Board is uninitialized.", "Please Initialize the board by selecting",
-                       "Blank Board Initialization under the Service Menu.", " ", kStopIcon, kWarningTitle);
+                       "Blank Board Initialization under the Service Menu.", " ", kStopIcon,
+                       kWarningTitle);
         MainWindow& main = frmMainMen();
         main.mnuService.SetEnabled(true);
         main.mnuBlankBoardInitialization.SetEnabled(true);
@@ -222,8 +223,8 @@ void GetSaveWindow::CloneRadioCodeplug() {
     const CloneUndo undo(*this);
     for (const TargetBlock& block : kTargetBlocks) {
         if (ReadCodeplugBlock(CommPort, block.block) != 0) {
-            ShowMessageBox("Error Reading Target Radio.", "Operation Was Aborted.", " ", " ", kStopIcon,
-                           kWarningTitle);
+            ShowMessageBox("Error Reading Target Radio.", "Operation Was Aborted.", " ", " ",
+                           kStopIcon, kWarningTitle);
             undo.Restore();
             return;
         }
