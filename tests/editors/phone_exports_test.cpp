@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "platform/msgbox.h"
 #include "platform/platform_c.h"
 #include "platform/window.h"
+#include "program_session.h"
 #include "quendal.h"
 #include "radio_sim.h"
 #include "sample_codeplug.h"
@@ -62,9 +64,9 @@ class PhoneExportsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(EngineLibrary::Get().loaded());
-        previousHost_ = platform::GetControlHost();
-        PF_USEMEMORYHOST();
-        PF_CLEARCONTROLS();
+        host_.emplace([this](const platform::MessageBoxRequest& r) {
+            boxes_.push_back(Box{r.text, r.caption, r.owner});
+        });
         for (const Window w : {kHidden, kHex, kDigits}) {
             PF_CREATECONTROL(w, kTextBox, 0);
         }
@@ -74,28 +76,15 @@ protected:
         }
         PF_CREATECONTROL(kCombo, kComboBox, 0);
         PF_CREATECONTROL(kCombo2, kComboBox, 0);
-        previousBoxes_ =
-            platform::SetMessageBoxHandler([this](const platform::MessageBoxRequest& r) {
-                boxes_.push_back({r.text, r.caption, r.owner});
-                return platform::kIdOk;
-            });
     }
     void TearDown() override {
         radio_.Stop();
-        PF_CLEARCONTROLS();
-        platform::SetControlHost(previousHost_);
-        platform::SetMessageBoxHandler(previousBoxes_);
+        host_.reset();
     }
 
     // Reads the image from the simulated radio and processes it as the program does.
     void Read(const fixtures::Image& image) {
-        BIND(READRADIO);
-        BIND(ANALYSISCP);
-        BIND(PROCESSCPINFO);
-        ASSERT_TRUE(radio_.Start(image));
-        ASSERT_EQ(READRADIO(kHidden, kPort), 0);
-        ASSERT_EQ(ANALYSISCP(0), 1);
-        ASSERT_EQ(PROCESSCPINFO(0), 1);
+        testsupport::ReadAsTheProgramDoes(radio_, image, kHidden, testsupport::Identify::No);
     }
 
     // The bytes of a record, from its hex dump.
@@ -135,8 +124,7 @@ protected:
     std::vector<Box> boxes_;
 
 private:
-    platform::ControlHost* previousHost_ = nullptr;
-    platform::MessageBoxHandler previousBoxes_;
+    std::optional<testsupport::MemoryHostScope> host_;
     testsupport::SimulatedRadio radio_{kPort};
 };
 

@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "platform/msgbox.h"
 #include "platform/platform_c.h"
 #include "platform/window.h"
+#include "program_session.h"
 #include "quendal.h"
 #include "radio_sim.h"
 #include "sample_codeplug.h"
@@ -230,9 +232,9 @@ class ModeExportsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(EngineLibrary::Get().loaded());
-        previousHost_ = platform::GetControlHost();
-        PF_USEMEMORYHOST();
-        PF_CLEARCONTROLS();
+        host_.emplace([this](const platform::MessageBoxRequest& r) {
+            boxes_.push_back(Box{r.text, r.caption});
+        });
         PF_CREATECONTROL(kHidden, kTextBox, 0);
         PF_CREATECONTROL(kHex, kTextBox, 0);
         for (int16_t id = 2; id <= 44; ++id) {
@@ -243,30 +245,15 @@ protected:
                 }
             }
         }
-        previousBoxes_ =
-            platform::SetMessageBoxHandler([this](const platform::MessageBoxRequest& r) {
-                boxes_.push_back({r.text, r.caption});
-                return platform::kIdOk;
-            });
     }
     void TearDown() override {
         radio_.Stop();
-        PF_CLEARCONTROLS();
-        platform::SetControlHost(previousHost_);
-        platform::SetMessageBoxHandler(previousBoxes_);
+        host_.reset();
     }
 
     // Reads the image from the simulated radio and processes it as the program does.
     void Read(const fixtures::Image& image) {
-        BIND(READRADIO);
-        BIND(ANALYSISCP);
-        BIND(PROCESSCPINFO);
-        BIND(DEFINERADIO);
-        ASSERT_TRUE(radio_.Start(image));
-        ASSERT_EQ(READRADIO(kHidden, kPort), 0);
-        ASSERT_EQ(ANALYSISCP(0), 1);
-        ASSERT_EQ(PROCESSCPINFO(0), 1);
-        ASSERT_EQ(DEFINERADIO(0, 0, 0, 0, 0, 0), 0);
+        testsupport::ReadAsTheProgramDoes(radio_, image, kHidden, testsupport::Identify::Yes);
     }
 
     // The bytes of a record, from its hex dump.
@@ -364,8 +351,7 @@ protected:
     std::vector<Box> boxes_;
 
 private:
-    platform::ControlHost* previousHost_ = nullptr;
-    platform::MessageBoxHandler previousBoxes_;
+    std::optional<testsupport::MemoryHostScope> host_;
     testsupport::SimulatedRadio radio_{kPort};
 };
 

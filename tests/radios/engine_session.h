@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "platform/msgbox.h"
 #include "platform/platform_c.h"
 #include "platform/window.h"
+#include "program_session.h"
 #include "quendal.h"
 #include "sample_codeplug.h"
 #include "simulated_radio.h"
@@ -88,34 +90,22 @@ class EngineSession : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(EngineLibrary::Get().loaded());
-        previousHost_ = platform::GetControlHost();
-        PF_USEMEMORYHOST();
-        PF_CLEARCONTROLS();
+        host_.emplace(
+            [this](const platform::MessageBoxRequest& r) { boxes_.push_back(r.caption); });
         for (const Window w : {kHidden, kText, kHex}) {
             PF_CREATECONTROL(w, kTextBox, 0);
         }
         PF_CREATECONTROL(kCheck, kCheckBox, 0);
         PF_CREATECONTROL(kCombo, kComboBox, 0);
-        previousBoxes_ =
-            platform::SetMessageBoxHandler([this](const platform::MessageBoxRequest& r) {
-                boxes_.push_back(r.caption);
-                return platform::kIdOk;
-            });
     }
     void TearDown() override {
         radio_.Stop();
-        PF_CLEARCONTROLS();
-        platform::SetControlHost(previousHost_);
-        platform::SetMessageBoxHandler(previousBoxes_);
+        host_.reset();
     }
 
     // Reads the image from the simulated radio and processes it as the program does.
     void Read(const fixtures::Image& image) {
-        ASSERT_TRUE(radio_.Start(image));
-        ASSERT_EQ(e.READRADIO(kHidden, radio_.port()), 0);
-        ASSERT_EQ(e.ANALYSISCP(0), 1);
-        ASSERT_EQ(e.PROCESSCPINFO(0), 1);
-        ASSERT_EQ(e.DEFINERADIO(0, 0, 0, 0, 0, 0), 0);
+        testsupport::ReadAsTheProgramDoes(radio_, image, kHidden, testsupport::Identify::Yes);
     }
 
     std::string ArchivePath(const std::string& name) const {
@@ -146,8 +136,7 @@ protected:
     testsupport::SimulatedRadio radio_{3};
 
 private:
-    platform::ControlHost* previousHost_ = nullptr;
-    platform::MessageBoxHandler previousBoxes_;
+    std::optional<testsupport::MemoryHostScope> host_;
 };
 
 }  // namespace session

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "platform/msgbox.h"
 #include "platform/platform_c.h"
 #include "platform/window.h"
+#include "program_session.h"
 #include "quendal.h"
 #include "radio_sim.h"
 #include "sample_codeplug.h"
@@ -138,9 +140,9 @@ class RadioWideExportsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(EngineLibrary::Get().loaded());
-        previousHost_ = platform::GetControlHost();
-        PF_USEMEMORYHOST();
-        PF_CLEARCONTROLS();
+        host_.emplace([this](const platform::MessageBoxRequest& r) {
+            boxes_.push_back(Box{r.text, r.caption});
+        });
         PF_CREATECONTROL(kHidden, kTextBox, 0);
         PF_CREATECONTROL(kHex, kTextBox, 0);
         for (int16_t id = 7; id <= 206; ++id) {
@@ -151,29 +153,14 @@ protected:
                 }
             }
         }
-        previousBoxes_ =
-            platform::SetMessageBoxHandler([this](const platform::MessageBoxRequest& r) {
-                boxes_.push_back({r.text, r.caption});
-                return platform::kIdOk;
-            });
     }
     void TearDown() override {
         radio_.Stop();
-        PF_CLEARCONTROLS();
-        platform::SetControlHost(previousHost_);
-        platform::SetMessageBoxHandler(previousBoxes_);
+        host_.reset();
     }
 
     void Read(const fixtures::Image& image) {
-        BIND(READRADIO);
-        BIND(ANALYSISCP);
-        BIND(PROCESSCPINFO);
-        BIND(DEFINERADIO);
-        ASSERT_TRUE(radio_.Start(image));
-        ASSERT_EQ(READRADIO(kHidden, kPort), 0);
-        ASSERT_EQ(ANALYSISCP(0), 1);
-        ASSERT_EQ(PROCESSCPINFO(0), 1);
-        ASSERT_EQ(DEFINERADIO(0, 0, 0, 0, 0, 0), 0);
+        testsupport::ReadAsTheProgramDoes(radio_, image, kHidden, testsupport::Identify::Yes);
     }
     void Read(RadioKind kind) { Read(SampleImage(kind)); }
 
@@ -253,8 +240,7 @@ protected:
         }
     }
 
-    platform::ControlHost* previousHost_ = nullptr;
-    platform::MessageBoxHandler previousBoxes_;
+    std::optional<testsupport::MemoryHostScope> host_;
     std::vector<Box> boxes_;
     testsupport::SimulatedRadio radio_{kPort};
 };

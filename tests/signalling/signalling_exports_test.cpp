@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "default_records.h"
 #include "engine_library.h"
 #include "platform/platform_c.h"
+#include "program_session.h"
 #include "quendal.h"
 #include "radio_sim.h"
 #include "sample_codeplug.h"
@@ -57,8 +59,7 @@ class SignallingExportsTest : public ::testing::TestWithParam<Radio> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(EngineLibrary::Get().loaded());
-        PF_USEMEMORYHOST();
-        PF_CLEARCONTROLS();
+        host_.emplace([](const platform::MessageBoxRequest&) {});
         PF_CREATECONTROL(kHidden, kTextBox, 0);
         PF_CREATECONTROL(kHex, kTextBox, 0);
         PF_CREATECONTROL(kCombo, kComboBox, 0);
@@ -68,17 +69,11 @@ protected:
     }
     void TearDown() override {
         radio_.Stop();
-        PF_CLEARCONTROLS();
+        host_.reset();
     }
 
     void Read(const fixtures::Image& image) {
-        BIND(READRADIO);
-        BIND(ANALYSISCP);
-        BIND(PROCESSCPINFO);
-        ASSERT_TRUE(radio_.Start(image));
-        ASSERT_EQ(READRADIO(kHidden, kPort), 0);
-        ASSERT_EQ(ANALYSISCP(0), 1);
-        ASSERT_EQ(PROCESSCPINFO(0), 1);
+        testsupport::ReadAsTheProgramDoes(radio_, image, kHidden, testsupport::Identify::No);
     }
 
     // The entry as the hex dump shows it: its entry length in force.
@@ -115,6 +110,7 @@ protected:
     }
 
 private:
+    std::optional<testsupport::MemoryHostScope> host_;
     testsupport::SimulatedRadio radio_{kPort};
 };
 
