@@ -10,9 +10,9 @@ std::string_view FieldOf(std::string_view record, ArchiveField field) {
 }
 
 void Place(std::string& record, ArchiveField field, std::string_view text) {
-    record.replace(field.offset, field.length,
-                   std::string(text.substr(0, field.length)).append(
-                       field.length - std::min(text.size(), field.length), ' '));
+    std::string value(text.substr(0, field.length));
+    value.resize(field.length, ' ');
+    record.replace(field.offset, field.length, value);
 }
 
 char FileNameCharacter(char c) {

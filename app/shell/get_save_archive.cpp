@@ -64,14 +64,6 @@ bool Blank(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
 }
 
-std::int16_t HandleArgument(const toolkit::Control& control) {
-    return static_cast<std::int16_t>(control.Handle());
-}
-
-void SetStatusCode(std::string_view code) {
-    frmMainMen().lblStatusCode.SetText(code);
-}
-
 }  // namespace
 
 void GetSaveWindow::WireArchiveTab() {
@@ -209,15 +201,7 @@ void GetSaveWindow::ReadArchiveFile() {
 }
 
 std::int16_t GetSaveWindow::CheckArchiveFile() {
-    if (const std::int16_t version = CodeplugVersionOK(); version != 0) {
-        ShowCodeplugRefusal(CodeplugFault::Version, "Archive");
-        return version;
-    }
-    if (const std::int16_t checksums = CheckCheckSums(); checksums != 0) {
-        ShowCodeplugRefusal(CodeplugFault::Checksums, "Archive");
-        return checksums;
-    }
-    return 0;
+    return CheckLoadedCodeplug("Archive");
 }
 
 }  // namespace veskar

@@ -40,14 +40,6 @@ struct TargetBlock {
 };
 constexpr TargetBlock kTargetBlocks[] = {{1, 0}, {2, 1}, {10, 9}};
 
-std::int16_t HandleArgument(const toolkit::Control& control) {
-    return static_cast<std::int16_t>(control.Handle());
-}
-
-void SetStatusCode(std::string_view code) {
-    frmMainMen().lblStatusCode.SetText(code);
-}
-
 }  // namespace
 
 bool GetSaveWindow::ShowMismatch(std::int16_t sameRadio) {
@@ -124,12 +116,16 @@ std::int16_t GetSaveWindow::CheckRadio() {
         }
         return 1;
     }
+    return CheckLoadedCodeplug("Radio");
+}
+
+std::int16_t GetSaveWindow::CheckLoadedCodeplug(std::string_view source) {
     if (const std::int16_t version = CodeplugVersionOK(); version != 0) {
-        ShowCodeplugRefusal(CodeplugFault::Version, "Radio");
+        ShowCodeplugRefusal(CodeplugFault::Version, source);
         return version;
     }
     if (const std::int16_t checksums = CheckCheckSums(); checksums != 0) {
-        ShowCodeplugRefusal(CodeplugFault::Checksums, "Radio");
+        ShowCodeplugRefusal(CodeplugFault::Checksums, source);
         return checksums;
     }
     return 0;

@@ -129,6 +129,9 @@ private:
     // Whether the user may lose unsaved data (asked when they are unsaved).
     // SameRadio's mismatch box for codes 1 to 5; false for other codes.
     static bool ShowMismatch(std::int16_t sameRadio);
+    // The version and checksum checks of the codeplug in memory, with the box of a refusal;
+    // source ("Radio" or "Archive") names where it came from. 0 or the failing code.
+    static std::int16_t CheckLoadedCodeplug(std::string_view source);
     // The link-failure question of SameRadio: true for a retry.
     static bool RetryLink();
     void CloneRadioCodeplug();

@@ -128,7 +128,7 @@ void ReportLowResources(std::string_view title) {
     ShowMessageBox("Not enough resources to open window.",
                    "Please close open windows to free resources.", " ", " ", kInformationIcon,
                    title);
-    frmMainMen().lblStatusCode.SetText(" ");
+    SetStatusCode(" ");
     ClearStatusMessage();
 }
 
@@ -151,6 +151,14 @@ std::int16_t HexToByte(std::string_view text) {
     const char high = !text.empty() ? text[0] : '0';
     const char low = text.size() > 1 ? text[1] : '0';
     return static_cast<std::int16_t>(HexValue(high) * 16 + HexValue(low));
+}
+
+void SetStatusCode(std::string_view code) {
+    frmMainMen().lblStatusCode.SetText(code);
+}
+
+std::int16_t HandleArgument(const toolkit::Control& control) {
+    return static_cast<std::int16_t>(control.Handle());
 }
 
 // Whole-number division of two values each rounded to a whole number first.

@@ -8,8 +8,9 @@
 #include <string_view>
 
 namespace toolkit {
+class Control;
 class Window;
-}
+}  // namespace toolkit
 
 namespace veskar {
 
@@ -18,6 +19,8 @@ void ShowStatusMessage(std::int16_t messageNumber);
 // The same, then the beep: errors and refused input.
 void ShowStatusMessageNow(std::int16_t messageNumber);
 void ClearStatusMessage();
+// The short status code beside the status line ("READ", "ERROR", ...).
+void SetStatusCode(std::string_view code);
 // Text messageNumber followed by "low - high" in their shortest plain decimal forms; beeps.
 void ShowStatusRange(std::int16_t messageNumber, float low, float high);
 
@@ -30,6 +33,9 @@ DayClock SetPauseClock(DayClock clock);
 
 // Sets the main window's identity boxes from sSerialNumber, sModelName and sModelNumber.
 void ShowRadioIdentity();
+
+// A control's handle as the exports that take it as a 16-bit integer want it.
+std::int16_t HandleArgument(const toolkit::Control& control);
 
 // Centres a window on the screen, the vertical centre taken on 95 % of the screen height.
 void CentreOnScreen(toolkit::Window& window);
