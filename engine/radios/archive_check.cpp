@@ -45,13 +45,8 @@ int CheckArchiveImage(std::span<const std::uint8_t, kImageSize> image) {
     const SavedLayoutState saved;
     // The layout the model selection would give the image, in a codeplug memory of its own.
     const std::uint16_t kind = RadioKindOfModelCode(CodeplugMemory::ModelCodeOf(plain.data()));
-    LayoutKind = kind;
     const auto memory = std::make_unique<CodeplugMemory>();
-    if (kind == kMobileKind) {
-        memory->SetupImageLayout(8, '^');
-    } else {
-        memory->SetupImageLayout(6, ']');
-    }
+    LayOutForKind(*memory, kind);
     memory->wholeImage().CopyIn(plain.data(), 0, kImageSize);
     memory->LoadSystemEntryLength(memory->wholeImage().bytes());
     memory->ParseImageLayout(memory->wholeImage().bytes());

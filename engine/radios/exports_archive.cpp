@@ -29,9 +29,8 @@ int16_t DECRYPTARCHIVEFILE(QuendalWindow window, const uint8_t* image) {
         if (image == nullptr) {
             return kArchiveNotRead;
         }
-        LayoutKind = kMobileKind;
         CodeplugMemory& mobile = MobileObject.memory();
-        mobile.SetupImageLayout(8, '^');
+        LayOutForKind(mobile, kMobileKind);
         const std::int16_t result =
             ComPorts.DescrambleArchive(image, kImageSize, mobile.wholeImage().bytes());
         if (result == kArchiveRead) {

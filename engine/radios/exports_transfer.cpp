@@ -23,9 +23,8 @@ extern "C" {
 
 int16_t READRADIO(QuendalWindow window, int16_t port) {
     return Guarded<int16_t>(kNothingToTransfer, [&] {
-        LayoutKind = kMobileKind;
         CodeplugMemory& mobile = MobileObject.memory();
-        mobile.SetupImageLayout(8, '^');
+        LayOutForKind(mobile, kMobileKind);
         const int result = CodeplugLink.ReadMemory(port, window, mobile.wholeImage().bytes(),
                                                    kImageBase, kImageSize);
         if (result == kLinkOk) {

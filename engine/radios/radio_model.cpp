@@ -355,6 +355,15 @@ std::uint16_t RadioKindOfModelCode(std::uint32_t code) {
     return kPortableKind;
 }
 
+void LayOutForKind(CodeplugMemory& memory, std::uint16_t kind) {
+    LayoutKind = kind;
+    if (kind == kMobileKind) {
+        memory.SetupImageLayout(8, '^');
+    } else {
+        memory.SetupImageLayout(6, ']');
+    }
+}
+
 void SelectRadioModel(platform::Hwnd window) {
     CodeplugMemory& mobile = MobileObject.memory();
     const std::uint16_t kind = RadioKindOfModelCode(mobile.IdentifyModel(window, 0, 0, 0, 0, 0));
@@ -375,9 +384,8 @@ void SelectRadioModel(platform::Hwnd window) {
         RadioKind = kRepeaterKind;
         ReferenceClock = kRepeaterReferenceClock;
     }
-    LayoutKind = RadioKind;
     CodeplugMemory& target = chosen->memory();
-    target.SetupImageLayout(6, ']');
+    LayOutForKind(target, RadioKind);
     target.wholeImage().CopyIn(mobile.wholeImage().bytes(), 0, kImageSize);
     target.LoadSystemEntryLength(target.wholeImage().bytes());
     CurrentRadio = chosen;

@@ -179,6 +179,11 @@ int DeleteListEntryAndRenumber(RadioModel& radio, int index, int area);
 // 0x000C, the repeater for 0x3301..0x3305 with 0x000F, the portable for every other code.
 std::uint16_t RadioKindOfModelCode(std::uint32_t code);
 
+// Makes kind the layout kind in force and lays the memory out for it, with the alias entries
+// of that kind's radio object: 8 bytes under header tag '^' for the mobile, 6 under ']' for the
+// portable and the repeater.
+void LayOutForKind(CodeplugMemory& memory, std::uint16_t kind);
+
 // Identifies the model of the mobile object's image (just read or loaded) and makes the
 // matching object current, writing the model number into the window.
 void SelectRadioModel(platform::Hwnd window);
