@@ -13,13 +13,6 @@
 namespace veskar {
 namespace {
 
-constexpr ExportEntry kExports[] = {
-#define VESKAR_EXPORT_ENTRY(name, upper, failure, writes) {#upper, failure, Writes::writes},
-    VESKAR_QUENDAL_EXPORTS(VESKAR_EXPORT_ENTRY)
-#undef VESKAR_EXPORT_ENTRY
-};
-static_assert(std::size(kExports) == static_cast<std::size_t>(kExportCount));
-
 struct Binding {
     std::string libraryPath;  // empty: the default
     bool loadTried = false;
@@ -57,10 +50,6 @@ void* Library() {
 }
 
 }  // namespace
-
-const ExportEntry& ExportOf(ExportId id) {
-    return kExports[static_cast<int>(id)];
-}
 
 std::string DefaultLibraryPath() {
     std::error_code error;

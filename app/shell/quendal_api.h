@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <type_traits>
 
@@ -149,8 +150,17 @@ struct ExportEntry {
 };
 
 // The table of every bound export, in ExportId order.
-const ExportEntry& ExportOf(ExportId id);
+inline constexpr ExportEntry kExports[] = {
+#define VESKAR_EXPORT_ENTRY(name, upper, failure, writes) {#upper, failure, Writes::writes},
+    VESKAR_QUENDAL_EXPORTS(VESKAR_EXPORT_ENTRY)
+#undef VESKAR_EXPORT_ENTRY
+};
 inline constexpr int kExportCount = static_cast<int>(ExportId::Count);
+static_assert(std::size(kExports) == static_cast<std::size_t>(kExportCount));
+
+constexpr const ExportEntry& ExportOf(ExportId id) {
+    return kExports[static_cast<int>(id)];
+}
 
 namespace binding {
 
@@ -168,12 +178,7 @@ void NoteChanges(const ChangeMark& before);
 
 // Which exports write the codeplug, known at compile time.
 constexpr bool WritesCodeplug(ExportId id) {
-    constexpr Writes kWrites[] = {
-#define VESKAR_EXPORT_WRITES(name, upper, failure, writes) Writes::writes,
-        VESKAR_QUENDAL_EXPORTS(VESKAR_EXPORT_WRITES)
-#undef VESKAR_EXPORT_WRITES
-    };
-    return kWrites[static_cast<int>(id)] == Writes::Yes;
+    return ExportOf(id).writes == Writes::Yes;
 }
 
 template <class Function, ExportId Id>
