@@ -176,21 +176,14 @@ void GetSaveWindow::ReadArchiveFile() {
             SetRadioKindFlags();
             SetStatusCode("READ");
             ShowStatusMessage(kArchiveSuccessful);
-            DefineRadio(txtArcModelNumber.Handle(), txtArcModelName.Handle(),
-                        txtArcFrequencyRange.Handle(), txtArcModes.Handle(), txtArcWatts.Handle(),
-                        0);
+            DefineRadioIn(ArchiveBoxes(), 0);
             if (txtArcModelNumber.Text() == kUnknownModelNumber) {
                 SetStatusCode(kUnknownModelNumber);
                 ShowStatusMessageNow(kUnknownArchive);
             } else {
                 bArchiveLoaded = true;
             }
-            sSerialNumber = GetCodeplugSerial();
-            sModelNumber = txtArcModelNumber.Text();
-            sModelName = txtArcModelName.Text();
-            sFrequencyRange = txtArcFrequencyRange.Text();
-            sModes = txtArcModes.Text();
-            sWatts = txtArcWatts.Text();
+            TakeIdentity(ArchiveBoxes());
             ShowIdentityTexts(true);
             ShowRadioIdentity();
         }

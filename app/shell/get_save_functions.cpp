@@ -1,6 +1,7 @@
 // What the Get/Save window sets for the loaded codeplug: the identity texts and boxes, the
 // program's menus, tool buttons and buttons, and the editor windows it closes.
 #include <array>
+#include <string>
 #include <string_view>
 
 #include <QColor>
@@ -8,7 +9,9 @@
 #include "shell/forms.h"
 #include "shell/get_save_window.h"
 #include "shell/main_window.h"
+#include "shell/quendal_api.h"
 #include "shell/shared_state.h"
+#include "shell/utility.h"
 
 namespace veskar {
 namespace {
@@ -75,6 +78,11 @@ bool IsEditorForm(const std::string& name) {
     return false;
 }
 
+// The identity variables, in the order of the identity boxes.
+std::array<std::string*, 5> IdentityTexts() {
+    return {&sModelNumber, &sModelName, &sFrequencyRange, &sModes, &sWatts};
+}
+
 }  // namespace
 
 void GetSaveWindow::Initialize_Vars() {
@@ -95,11 +103,23 @@ void GetSaveWindow::Initialize_Vars() {
 }
 
 void GetSaveWindow::ShowIdentityTexts(bool radio) {
-    const std::array<const std::string*, 5> texts = {&sModelNumber, &sModelName, &sFrequencyRange,
-                                                     &sModes, &sWatts};
-    const std::array<toolkit::TextBox*, 5> boxes = radio ? RadioBoxes() : ArchiveBoxes();
+    const IdentityBoxes boxes = radio ? RadioBoxes() : ArchiveBoxes();
+    const auto texts = IdentityTexts();
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         boxes[i]->SetText(*texts[i]);
+    }
+}
+
+void GetSaveWindow::DefineRadioIn(const IdentityBoxes& boxes, std::int16_t form) {
+    DefineRadio(boxes[0]->Handle(), boxes[1]->Handle(), boxes[2]->Handle(), boxes[3]->Handle(),
+                boxes[4]->Handle(), form);
+}
+
+void GetSaveWindow::TakeIdentity(const IdentityBoxes& boxes) {
+    sSerialNumber = GetCodeplugSerial();
+    const auto texts = IdentityTexts();
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        *texts[i] = boxes[i]->Text();
     }
 }
 

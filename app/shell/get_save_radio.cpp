@@ -81,17 +81,11 @@ void GetSaveWindow::ReadRadioCodeplug() {
             ProcessCPInfo(HandleArgument(txtRadioProfile));
             SaveOrignalTotBytes();
             SetRadioKindFlags();
-            DefineRadio(txtModelNumber.Handle(), txtModelName.Handle(), txtFrequencyRange.Handle(),
-                        txtModes.Handle(), txtWatts.Handle(), 0);
+            DefineRadioIn(RadioBoxes(), 0);
             EnableServiceMenu(true);
             frmMainMen().mnuBlankBoardInitialization.SetEnabled(false);
             bArchiveLoaded = false;
-            sSerialNumber = GetCodeplugSerial();
-            sModelNumber = txtModelNumber.Text();
-            sModelName = txtModelName.Text();
-            sFrequencyRange = txtFrequencyRange.Text();
-            sModes = txtModes.Text();
-            sWatts = txtWatts.Text();
+            TakeIdentity(RadioBoxes());
             ShowIdentityTexts(false);
             ShowRadioIdentity();
         }
@@ -101,8 +95,7 @@ void GetSaveWindow::ReadRadioCodeplug() {
 
 std::int16_t GetSaveWindow::CheckRadio() {
     constexpr std::int16_t kAlternativeForm = 1;
-    DefineRadio(txtModelNumber.Handle(), txtModelName.Handle(), txtFrequencyRange.Handle(),
-                txtModes.Handle(), txtWatts.Handle(), kAlternativeForm);
+    DefineRadioIn(RadioBoxes(), kAlternativeForm);
     if (txtModelNumber.Text() != kUnknownModelNumber) {
         bCodeplugSaved = true;
         ShowMessageBox("Board is uninitialized.", "Please Initialize the board by selecting",

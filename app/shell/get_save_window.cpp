@@ -86,11 +86,11 @@ GetSaveWindow::GetSaveWindow() {
     WireArchiveTab();
 }
 
-std::array<toolkit::TextBox*, 5> GetSaveWindow::RadioBoxes() {
+GetSaveWindow::IdentityBoxes GetSaveWindow::RadioBoxes() {
     return {&txtModelNumber, &txtModelName, &txtFrequencyRange, &txtModes, &txtWatts};
 }
 
-std::array<toolkit::TextBox*, 5> GetSaveWindow::ArchiveBoxes() {
+GetSaveWindow::IdentityBoxes GetSaveWindow::ArchiveBoxes() {
     return {&txtArcModelNumber, &txtArcModelName, &txtArcFrequencyRange, &txtArcModes,
             &txtArcWatts};
 }

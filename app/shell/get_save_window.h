@@ -126,7 +126,6 @@ private:
     void EnableServiceMenu(bool enabled);
     // CommPort from the first checked port button (kept when none is checked).
     void TakeCommPort();
-    // Whether the user may lose unsaved data (asked when they are unsaved).
     // SameRadio's mismatch box for codes 1 to 5; false for other codes.
     static bool ShowMismatch(std::int16_t sameRadio);
     // The version and checksum checks of the codeplug in memory, with the box of a refusal;
@@ -139,8 +138,14 @@ private:
     void StartArchiveSave();
 
     // The Radio Information and Archive Information boxes, in identity order.
-    std::array<toolkit::TextBox*, 5> RadioBoxes();
-    std::array<toolkit::TextBox*, 5> ArchiveBoxes();
+    using IdentityBoxes = std::array<toolkit::TextBox*, 5>;
+    IdentityBoxes RadioBoxes();
+    IdentityBoxes ArchiveBoxes();
+    // DefineRadio writing the identified model's texts into the boxes (form 1: the alternative
+    // model code).
+    static void DefineRadioIn(const IdentityBoxes& boxes, std::int16_t form);
+    // The serial number from the codeplug and the other identity variables from the boxes.
+    static void TakeIdentity(const IdentityBoxes& boxes);
 };
 
 }  // namespace veskar
