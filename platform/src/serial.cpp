@@ -13,8 +13,10 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 #include "line_settings.h"
 
@@ -50,6 +52,11 @@ std::mutex g_mutex;
 std::array<std::optional<Port>, kMaxPorts> g_ports;
 LineStatistics g_statistics;
 
+// The wait hook belongs to the thread that installed it (the program's window thread); it is
+// never called while the lock is held.
+CommWaitHook g_waitHook;
+Clock::time_point g_lastService;
+
 std::optional<Port> FindPort(int id) {
     const std::scoped_lock lock(g_mutex);
     if (id < 0 || static_cast<std::size_t>(id) >= g_ports.size()) {
@@ -80,13 +87,28 @@ int RemainingMilliseconds(Clock::time_point deadline) {
     return static_cast<int>(std::clamp<decltype(remaining)>(remaining, 0, INT_MAX));
 }
 
+// How long a poll may run before the wait hook is due: the time left to the deadline, cut at
+// the next service when a hook is set (serving it first when it is due already).
+int NextPollMilliseconds(Clock::time_point deadline) {
+    if (!g_waitHook) {
+        return RemainingMilliseconds(deadline);
+    }
+    Clock::time_point now = Clock::now();
+    if (now - g_lastService >= kCommWaitSlice) {
+        g_waitHook();
+        now = Clock::now();
+        g_lastService = now;
+    }
+    return RemainingMilliseconds(std::min(deadline, g_lastService + kCommWaitSlice));
+}
+
 // Waits until the descriptor is ready for the events or the deadline passes, polling again
-// with the time left after a signal or an early wake-up. 1 ready, 0 time-out, negative on
-// failure or hang-up.
+// with the time left after a signal, an early wake-up or a service of the wait hook. 1 ready,
+// 0 time-out, negative on failure or hang-up.
 int PollUntil(int fd, short events, Clock::time_point deadline) {
     for (;;) {
         pollfd entry{fd, events, 0};
-        const int ready = ::poll(&entry, 1, RemainingMilliseconds(deadline));
+        const int ready = ::poll(&entry, 1, NextPollMilliseconds(deadline));
         if (ready > 0) {
             return (entry.revents & events) != 0 ? 1 : kLineFailure;
         }
@@ -284,6 +306,11 @@ int CloseComm(int id) {
     }
     // Not retried on EINTR: the descriptor is released either way.
     return ::close(fd) == 0 || errno == EINTR ? 0 : kLineFailure;
+}
+
+CommWaitHook SetCommWaitHook(CommWaitHook hook) {
+    g_lastService = Clock::now();
+    return std::exchange(g_waitHook, std::move(hook));
 }
 
 LineStatistics GetLineStatistics() {

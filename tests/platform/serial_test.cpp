@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -342,6 +343,54 @@ TEST_F(SerialPortTest, WritesWaitForRoomWhenTheLineIsBusy) {
     for (std::size_t i = 0; i < kCount; ++i) {
         ASSERT_EQ(static_cast<std::uint8_t>(received[i]), i % 251) << i;
     }
+}
+
+// The wait hook: served while a wait runs, at least every slice, also while characters keep
+// arriving faster than a slice; never when nothing waits; gone once removed.
+TEST_F(SerialPortTest, TheWaitHookIsServedWhilePortsWait) {
+    ASSERT_GE(Open(), 0);
+    std::vector<Clock::time_point> services;
+    SetCommWaitHook([&] { services.push_back(Clock::now()); });
+
+    const auto start = Clock::now();
+    EXPECT_EQ(WaitCommInput(port_, 0.3), 0);
+    ASSERT_GE(services.size(), 5u) << "a 300 ms wait serves the hook in slices";
+    auto longest = services.front() - start;
+    for (std::size_t i = 1; i < services.size(); ++i) {
+        longest = std::max(longest, services[i] - services[i - 1]);
+    }
+    EXPECT_LT(longest, kCommWaitSlice + 30ms);
+
+    // Characters every 5 ms, each taken as it comes: the hook still runs every slice.
+    services.clear();
+    std::jthread sender([this] {
+        for (int i = 0; i < 40; ++i) {
+            std::this_thread::sleep_for(5ms);
+            WriteToLine("z");
+        }
+    });
+    for (int i = 0; i < 40; ++i) {
+        ASSERT_EQ(WaitCommInput(port_, 2.0), 1);
+        std::uint8_t c = 0;
+        ASSERT_EQ(ReadCommChar(port_, &c), 1);
+    }
+    sender.join();
+    EXPECT_GE(services.size(), 4u) << "about 200 ms of arriving characters";
+
+    // A character already waiting needs no service.
+    services.clear();
+    SetCommWaitHook([&] { services.push_back(Clock::now()); });
+    WriteToLine("x");
+    ASSERT_TRUE(WaitForPortQueue(1));
+    EXPECT_EQ(WaitCommInput(port_, 1.0), 1);
+    EXPECT_TRUE(services.empty());
+
+    EXPECT_TRUE(SetCommWaitHook({}));
+    EXPECT_EQ(WaitCommInput(port_, 0.0), 1);
+    std::uint8_t c = 0;
+    ASSERT_EQ(ReadCommChar(port_, &c), 1);
+    EXPECT_EQ(WaitCommInput(port_, 0.1), 0);
+    EXPECT_TRUE(services.empty());
 }
 
 TEST_F(SerialPortTest, StatisticsAddBitsPerBaudAtTheCurrentSettings) {

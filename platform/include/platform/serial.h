@@ -4,7 +4,9 @@
 // /dev/ttyS(n-1). Ports are identified by small non-negative ids; every failure is negative.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -38,6 +40,15 @@ int ReadCommChar(int port, std::uint8_t* c);  // 1 read, 0 nothing waiting, nega
 int WaitCommInput(int port, double timeoutSeconds);
 
 int CloseComm(int port);
+
+// Called while a port waits for a character or for room to write (WaitCommInput,
+// WriteCommChar), at most kCommWaitSlice after the hook was installed or last called, so that
+// the caller's thread can serve its windows during a long transfer. It runs on the waiting
+// thread and must not use the port. Installing one (an empty function removes it) returns the
+// hook before.
+inline constexpr std::chrono::milliseconds kCommWaitSlice{20};
+using CommWaitHook = std::function<void()>;
+CommWaitHook SetCommWaitHook(CommWaitHook hook);
 
 // Line statistics for benchmarks: every character written or read adds its line time
 // (bits per character / baud of the port at that moment).
