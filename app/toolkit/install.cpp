@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "platform/system.h"
+#include "toolkit/blocking_call.h"
 #include "toolkit/message_box.h"
 #include "toolkit/registry.h"
 
@@ -11,7 +12,9 @@ namespace toolkit {
 Installation::Installation()
     : host_(platform::SetControlHost(&ControlRegistry::Instance())),
       messageBox_(platform::SetMessageBoxHandler(ShowMessageBox)),
-      beep_(platform::SetBeepHandler([] { QApplication::beep(); })) {}
+      beep_(platform::SetBeepHandler([] { QApplication::beep(); })) {
+    BlockingCall::WatchInput();
+}
 
 Installation::~Installation() {
     platform::SetBeepHandler(std::move(beep_));

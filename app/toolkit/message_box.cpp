@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 
+#include "toolkit/blocking_call.h"
 #include "toolkit/control.h"
 #include "toolkit/latin1.h"
 #include "toolkit/posted_work.h"
@@ -113,6 +114,7 @@ int AnswerCode(const QMessageBox& box) {
 }
 
 int ShowMessageBox(const platform::MessageBoxRequest& request) {
+    const BlockingCall::Interlude interlude;
     const std::unique_ptr<QMessageBox> box = BuildMessageBox(request);
     {
         const PostedWork::Hold hold;
