@@ -9,6 +9,7 @@
 
 #include "shell/archive_list_window.h"
 #include "shell/archive_record.h"
+#include "shell/busy_call.h"
 #include "shell/forms.h"
 #include "shell/get_save_window.h"
 #include "shell/main_window.h"
@@ -129,12 +130,12 @@ void GetSaveWindow::SaveArchiveFile() {
         const std::string path = dlgArchive.FileName();
 
         AssembleInfo(HandleArgument(txtAssembleCP));
-        ShowStatusMessage(kWritingArchive);
         const std::string record = BuildArchiveInfoRecord(
             {sModelNumber, toolkit::MonthDayYearText(), txtCustomerID.Text()});
-        const std::int16_t written =
-            WriteCPToFile(HandleArgument(txtOriginalCP), path.c_str(),
-                          reinterpret_cast<const std::uint8_t*>(record.data()), 1);
+        const std::int16_t written = BusyCall({.text = kWritingArchive}, [&] {
+            return WriteCPToFile(HandleArgument(txtOriginalCP), path.c_str(),
+                                 reinterpret_cast<const std::uint8_t*>(record.data()), 1);
+        });
         if (written != 0) {
             // Nothing was saved; an archive already there is kept as it was.
             SetStatusCode("ERROR");
@@ -168,8 +169,10 @@ void GetSaveWindow::ReadArchiveFile() {
         std::array<std::uint8_t, kArchiveImageBytes> image{};
         std::copy_n(sArchiveImage.begin(), std::min(sArchiveImage.size(), image.size()),
                     image.begin());
-        DecryptArchiveFile(txtOriginalCP.Handle(), image.data());
-        AnalysisCP(HandleArgument(txtRadioProfile));
+        BusyCall([&] {
+            DecryptArchiveFile(txtOriginalCP.Handle(), image.data());
+            AnalysisCP(HandleArgument(txtRadioProfile));
+        });
         if (CheckArchiveFile() == 0) {
             ProcessCPInfo(HandleArgument(txtRadioProfile));
             SaveOrignalTotBytes();

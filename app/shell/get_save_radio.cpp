@@ -1,9 +1,11 @@
 // The Get/Save window's radio operations: reading the codeplug with its checks, programming it
 // back and cloning it into another radio.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
 
+#include "shell/busy_call.h"
 #include "shell/forms.h"
 #include "shell/get_save_window.h"
 #include "shell/main_window.h"
@@ -51,6 +53,10 @@ bool GetSaveWindow::ShowMismatch(std::int16_t sameRadio) {
     return true;
 }
 
+std::int16_t GetSaveWindow::VerifyRadio() {
+    return BusyCall({.text = kVerifyingRadio}, [] { return SameRadio(CommPort); });
+}
+
 bool GetSaveWindow::RetryLink() {
     return ShowMessageBox("Radio Communication Failed.", "Check Rib Box for Connection.",
                           "Click 'Yes' to Continue or 'No' to Discontinue.", " ", kYesNoStop,
@@ -62,14 +68,13 @@ void GetSaveWindow::ReadRadioCodeplug() {
         return;
     }
     EnableServiceMenu(false);
-    SetStatusCode("START");
-    ShowStatusMessage(kReadingRadio);
-    CloseAllForms();
-    Initialize_Vars();
-    TakeCommPort();
-    txtOriginalCP.SetText("");
-
-    const std::int16_t read = ReadRadio(txtOriginalCP.Handle(), CommPort);
+    const std::int16_t read = BusyCall({.code = "START", .text = kReadingRadio}, [this] {
+        CloseAllForms();
+        Initialize_Vars();
+        TakeCommPort();
+        txtOriginalCP.SetText("");
+        return ReadRadio(txtOriginalCP.Handle(), CommPort);
+    });
     if (read != 0) {
         SetStatusCode("ERROR");
         ShowStatusMessageNow(kCommunicationsFailed);
@@ -128,15 +133,16 @@ void GetSaveWindow::ProgramRadioCodeplug() {
     TakeCommPort();
     CloseAllForms();
     for (;;) {
-        ShowStatusMessage(kVerifyingRadio);
-        const std::int16_t same = SameRadio(CommPort);
+        const std::int16_t same = VerifyRadio();
         if (ShowMismatch(same)) {
             return;
         }
         if (same == kSameRadio) {
-            ShowStatusMessage(kProgrammingRadio);
-            AssembleInfo(HandleArgument(txtAssembleCP));
-            if (WriteRadio(HandleArgument(txtOriginalCP), CommPort) != 0) {
+            const std::int16_t written = BusyCall({.text = kProgrammingRadio}, [this] {
+                AssembleInfo(HandleArgument(txtAssembleCP));
+                return WriteRadio(HandleArgument(txtOriginalCP), CommPort);
+            });
+            if (written != 0) {
                 SetStatusCode("ERROR");
                 ShowStatusMessageNow(kCommunicationsFailed);
             } else {
@@ -158,8 +164,7 @@ void GetSaveWindow::OnCloneClick() {
                        "Click 'Yes' to Continue or 'No' to Discontinue.", " ", " ", kYesNoStop,
                        kWarningTitle) == kAnswerYes) {
         for (;;) {
-            ShowStatusMessage(kVerifyingRadio);
-            const std::int16_t same = SameRadio(CommPort);
+            const std::int16_t same = VerifyRadio();
             if (same == kSameRadio || same == kSerialMismatch) {
                 CloneRadioCodeplug();
                 break;
@@ -208,15 +213,17 @@ private:
 }  // namespace
 
 void GetSaveWindow::CloneRadioCodeplug() {
-    ShowStatusMessage(kCloningRadio);
     const CloneUndo undo(*this);
-    for (const TargetBlock& block : kTargetBlocks) {
-        if (ReadCodeplugBlock(CommPort, block.block) != 0) {
-            ShowMessageBox("Error Reading Target Radio.", "Operation Was Aborted.", " ", " ",
-                           kStopIcon, kWarningTitle);
-            undo.Restore();
-            return;
-        }
+    const bool targetRead = BusyCall({.text = kCloningRadio}, [] {
+        return std::all_of(
+            std::begin(kTargetBlocks), std::end(kTargetBlocks),
+            [](const TargetBlock& block) { return ReadCodeplugBlock(CommPort, block.block) == 0; });
+    });
+    if (!targetRead) {
+        ShowMessageBox("Error Reading Target Radio.", "Operation Was Aborted.", " ", " ", kStopIcon,
+                       kWarningTitle);
+        undo.Restore();
+        return;
     }
     AssembleInfo(HandleArgument(txtAssembleCP));
     if (WriteRadio(HandleArgument(txtOriginalCP), CommPort) != 0) {

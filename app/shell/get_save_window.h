@@ -131,6 +131,8 @@ private:
     // The version and checksum checks of the codeplug in memory, with the box of a refusal;
     // source ("Radio" or "Archive") names where it came from. 0 or the failing code.
     static std::int16_t CheckLoadedCodeplug(std::string_view source);
+    // SameRadio with CommPort under the status "Verifying Radio".
+    static std::int16_t VerifyRadio();
     // The link-failure question of SameRadio: true for a retry.
     static bool RetryLink();
     void CloneRadioCodeplug();

@@ -10,7 +10,8 @@
 //
 // The functions that write the codeplug in memory mark the data unsaved (bCodeplugSaved) when
 // the engine's change counter moved across the call, or when the counter cannot be read; the
-// other functions never touch the flag.
+// other functions never touch the flag. The functions that can wait on the serial link run as a
+// toolkit::BlockingCall: the windows stay drawn and the input made meanwhile is dropped.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,7 @@
 #include <type_traits>
 
 #include "quendal.h"
+#include "toolkit/blocking_call.h"
 
 namespace veskar {
 
@@ -33,110 +35,112 @@ inline constexpr std::int16_t kMinimumReached = 768;
 
 // Whether a wrapper watches the change counter.
 enum class Writes : bool { No, Yes };
+// Whether the export can wait on the serial link; such calls run as a toolkit::BlockingCall.
+enum class Link : bool { No, Yes };
 
-// X(MixedCaseName, EXPORT, failure result, Writes)
-#define VESKAR_QUENDAL_EXPORTS(X)                                           \
-    /* transfer and checks */                                               \
-    X(ReadRadio, READRADIO, kLinkFailure, No)                               \
-    X(WriteRadio, WRITERADIO, kLinkFailure, No)                             \
-    X(ReadCodeplugBlock, READCODEPLUGBLOCK, kLinkFailure, No)               \
-    X(SameRadio, SAMERADIO, kSameRadioFailure, No)                          \
-    X(CodeplugVersionOK, CODEPLUGVERSIONOK, kVersionUnsupported, No)        \
-    X(CheckCheckSums, CHECKCHECKSUMS, kChecksumFailure, No)                 \
-    /* image and lists */                                                   \
-    X(AnalysisCP, ANALYSISCP, 0, No)                                        \
-    X(ProcessCPInfo, PROCESSCPINFO, 0, No)                                  \
-    X(AssembleInfo, ASSEMBLEINFO, 0, No)                                    \
-    X(AddSystem, ADDSYSTEM, kImageFull, Yes)                                \
-    X(DelSystem, DELSYSTEM, kMinimumReached, Yes)                           \
-    X(CopySys, COPYSYS, 0, Yes)                                             \
-    X(Cache, CACHE, 0, No)                                                  \
-    X(UnCache, UNCACHE, 0, Yes)                                             \
-    X(DisPlayCP, DISPLAYCP, 0, No)                                          \
-    X(FindScanChan, FINDSCANCHAN, 0, No)                                    \
-    X(SaveOrignalTotBytes, SAVEORIGNALTOTBYTES, 0, No)                      \
-    X(Check_Space, CHECK_SPACE, 1, No)                                      \
-    X(ChangeBlkLngth, CHANGEBLKLNGTH, 0, Yes)                               \
-    X(GetByteCP, GETBYTECP, 0, No)                                          \
-    X(SetByteCP, SETBYTECP, 0, Yes)                                         \
-    X(GetHDByteCP, GETHDBYTECP, 0, No)                                      \
-    X(SetHDByteCP, SETHDBYTECP, 0, Yes)                                     \
-    X(DecipherBitCP, DECIPHERBITCP, 0, No)                                  \
-    X(CodeplugChangeCount, CODEPLUGCHANGECOUNT, 0, No)                      \
-    /* field binding */                                                     \
-    X(InitPersFld, INITPERSFLD, 0, No)                                      \
-    X(EncipherPersInfo, ENCIPHERPERSINFO, 0, Yes)                           \
-    X(DisableRSSI, DISABLERSSI, 0, Yes)                                     \
-    X(DecipherBit, DECIPHERBIT, 0, No)                                      \
-    X(EncipherBit, ENCIPHERBIT, 0, Yes)                                     \
-    X(SelSynthesizer, SELSYNTHESIZER, 0, Yes)                               \
-    X(ShowSelSynthesizer, SHOWSELSYNTHESIZER, -1, No)                       \
-    X(InitRWFld, INITRWFLD, 0, No)                                          \
-    X(EncipherRWInfo, ENCIPHERRWINFO, 0, Yes)                               \
-    X(ChangeChoices, CHANGECHOICES, 0, Yes)                                 \
-    X(InitSigFld, INITSIGFLD, 0, No)                                        \
-    X(EncipherSigInfo, ENCIPHERSIGINFO, 0, Yes)                             \
-    X(SetDefaultSigFields, SETDEFAULTSIGFIELDS, 0, Yes)                     \
-    X(InitPhLstFld, INITPHLSTFLD, 0, No)                                    \
-    X(EncipherPhLstInfo, ENCIPHERPHLSTINFO, 1, Yes)                         \
-    X(InitCWIDFld, INITCWIDFLD, 0, No)                                      \
-    X(EncipherCWIDInfo, ENCIPHERCWIDINFO, 0, Yes)                           \
-    X(SetDefaultCWIDFields, SETDEFAULTCWIDFIELDS, 0, Yes)                   \
-    /* aliases and phone list */                                            \
-    X(DirectAliasInput, DIRECTALIASINPUT, -1, Yes)                          \
-    X(DirectAliasInputP, DIRECTALIASINPUTP, -1, Yes)                        \
-    X(DelAliasInput, DELALIASINPUT, -1, Yes)                                \
-    X(CloseMsg, CLOSEMSG, 0, No)                                            \
-    /* model, band and limits */                                            \
-    X(DefineRadio, DEFINERADIO, kUnknownModel, No)                          \
-    X(RadioInfo, RADIOINFO, 0, No)                                          \
-    X(GetRadioType, GETRADIOTYPE, 0, No)                                    \
-    X(SetChanMax, SETCHANMAX, 0, Yes)                                       \
-    X(ChangeChanSpace, CHANGECHANSPACE, -1, No)                             \
-    X(ChangeIF, CHANGEIF, -1, No)                                           \
-    /* configuration, archives, messages and resources */                   \
-    X(SetupConfig, SETUPCONFIG, 1, No)                                      \
-    X(ReadInstallData, READINSTALLDATA, 1, No)                              \
-    X(SaveInstallData, SAVEINSTALLDATA, 1, No)                              \
-    X(ConfigurePort, CONFIGUREPORT, 0, No)                                  \
-    X(WriteCPToFile, WRITECPTOFILE, 1, No)                                  \
-    X(DecryptArchiveFile, DECRYPTARCHIVEFILE, 1, No)                        \
-    X(CheckArchiveImage, CHECKARCHIVEIMAGE, kChecksumFailure, No)           \
-    X(DisplayMessage, DISPLAYMESSAGE, 0, No)                                \
-    X(GetStatusMessage, GETSTATUSMESSAGE, 0, No)                            \
-    X(AvailableResources, AVAILABLERESOURCES, 0, No)                        \
-    /* alignment: the link status; the two verdicts refuse */               \
-    X(resetRadio, RESETRADIO, kLinkFailure, No)                             \
-    X(TogglePTT, TOGGLEPTT, kLinkFailure, No)                               \
-    X(SetRemoteDown, SETREMOTEDOWN, kLinkFailure, No)                       \
-    X(LoadPersonality, LOADPERSONALITY, kLinkFailure, No)                   \
-    X(LoadFreq, LOADFREQ, kLinkFailure, No)                                 \
-    X(GetFreqStr, GETFREQSTR, kLinkFailure, No)                             \
-    X(ReadBinValues, READBINVALUES, kLinkFailure, No)                       \
-    X(SetBinValue, SETBINVALUE, kLinkFailure, No)                           \
-    X(SetAllPwrBins, SETALLPWRBINS, kLinkFailure, No)                       \
-    X(ReadCoarsePower, READCOARSEPOWER, kLinkFailure, No)                   \
-    X(SetCoarsePower, SETCOARSEPOWER, kLinkFailure, No)                     \
-    X(ReadDevValues, READDEVVALUES, kLinkFailure, No)                       \
-    X(SetDevValue, SETDEVVALUE, kLinkFailure, No)                           \
-    X(SetAllDevBins, SETALLDEVBINS, kLinkFailure, No)                       \
-    X(ReadDevAdjValues, READDEVADJVALUES, kLinkFailure, No)                 \
-    X(SetDevAdjValue, SETDEVADJVALUE, kLinkFailure, No)                     \
-    X(ReadWarpValue, READWARPVALUE, kLinkFailure, No)                       \
-    X(SetWarpValue, SETWARPVALUE, kLinkFailure, No)                         \
-    X(ReadSquelchValues, READSQUELCHVALUES, kLinkFailure, No)               \
-    X(SetSquelchValues, SETSQUELCHVALUES, kLinkFailure, No)                 \
-    X(ReadBiasValue, READBIASVALUE, kLinkFailure, No)                       \
-    X(SetBiasValue, SETBIASVALUE, kLinkFailure, No)                         \
-    X(ReadReceiveValues, READRECEIVEVALUES, kLinkFailure, No)               \
-    X(SetReceiveValues, SETRECEIVEVALUES, kLinkFailure, Yes)                \
-    X(BlankBoardVerification, BLANKBOARDVERIFICATION, 2, No)                \
-    X(BlankBoardInitialization, BLANKBOARDINITIALIZATION, kLinkFailure, No) \
-    X(CloneTuning, CLONETUNING, 1, No)
+// X(MixedCaseName, EXPORT, failure result, Writes, Link)
+#define VESKAR_QUENDAL_EXPORTS(X)                                                \
+    /* transfer and checks */                                                    \
+    X(ReadRadio, READRADIO, kLinkFailure, No, Yes)                               \
+    X(WriteRadio, WRITERADIO, kLinkFailure, No, Yes)                             \
+    X(ReadCodeplugBlock, READCODEPLUGBLOCK, kLinkFailure, No, Yes)               \
+    X(SameRadio, SAMERADIO, kSameRadioFailure, No, Yes)                          \
+    X(CodeplugVersionOK, CODEPLUGVERSIONOK, kVersionUnsupported, No, No)         \
+    X(CheckCheckSums, CHECKCHECKSUMS, kChecksumFailure, No, No)                  \
+    /* image and lists */                                                        \
+    X(AnalysisCP, ANALYSISCP, 0, No, No)                                         \
+    X(ProcessCPInfo, PROCESSCPINFO, 0, No, No)                                   \
+    X(AssembleInfo, ASSEMBLEINFO, 0, No, No)                                     \
+    X(AddSystem, ADDSYSTEM, kImageFull, Yes, No)                                 \
+    X(DelSystem, DELSYSTEM, kMinimumReached, Yes, No)                            \
+    X(CopySys, COPYSYS, 0, Yes, No)                                              \
+    X(Cache, CACHE, 0, No, No)                                                   \
+    X(UnCache, UNCACHE, 0, Yes, No)                                              \
+    X(DisPlayCP, DISPLAYCP, 0, No, No)                                           \
+    X(FindScanChan, FINDSCANCHAN, 0, No, No)                                     \
+    X(SaveOrignalTotBytes, SAVEORIGNALTOTBYTES, 0, No, No)                       \
+    X(Check_Space, CHECK_SPACE, 1, No, No)                                       \
+    X(ChangeBlkLngth, CHANGEBLKLNGTH, 0, Yes, No)                                \
+    X(GetByteCP, GETBYTECP, 0, No, No)                                           \
+    X(SetByteCP, SETBYTECP, 0, Yes, No)                                          \
+    X(GetHDByteCP, GETHDBYTECP, 0, No, No)                                       \
+    X(SetHDByteCP, SETHDBYTECP, 0, Yes, No)                                      \
+    X(DecipherBitCP, DECIPHERBITCP, 0, No, No)                                   \
+    X(CodeplugChangeCount, CODEPLUGCHANGECOUNT, 0, No, No)                       \
+    /* field binding */                                                          \
+    X(InitPersFld, INITPERSFLD, 0, No, No)                                       \
+    X(EncipherPersInfo, ENCIPHERPERSINFO, 0, Yes, No)                            \
+    X(DisableRSSI, DISABLERSSI, 0, Yes, No)                                      \
+    X(DecipherBit, DECIPHERBIT, 0, No, No)                                       \
+    X(EncipherBit, ENCIPHERBIT, 0, Yes, No)                                      \
+    X(SelSynthesizer, SELSYNTHESIZER, 0, Yes, No)                                \
+    X(ShowSelSynthesizer, SHOWSELSYNTHESIZER, -1, No, No)                        \
+    X(InitRWFld, INITRWFLD, 0, No, No)                                           \
+    X(EncipherRWInfo, ENCIPHERRWINFO, 0, Yes, No)                                \
+    X(ChangeChoices, CHANGECHOICES, 0, Yes, No)                                  \
+    X(InitSigFld, INITSIGFLD, 0, No, No)                                         \
+    X(EncipherSigInfo, ENCIPHERSIGINFO, 0, Yes, No)                              \
+    X(SetDefaultSigFields, SETDEFAULTSIGFIELDS, 0, Yes, No)                      \
+    X(InitPhLstFld, INITPHLSTFLD, 0, No, No)                                     \
+    X(EncipherPhLstInfo, ENCIPHERPHLSTINFO, 1, Yes, No)                          \
+    X(InitCWIDFld, INITCWIDFLD, 0, No, No)                                       \
+    X(EncipherCWIDInfo, ENCIPHERCWIDINFO, 0, Yes, No)                            \
+    X(SetDefaultCWIDFields, SETDEFAULTCWIDFIELDS, 0, Yes, No)                    \
+    /* aliases and phone list */                                                 \
+    X(DirectAliasInput, DIRECTALIASINPUT, -1, Yes, No)                           \
+    X(DirectAliasInputP, DIRECTALIASINPUTP, -1, Yes, No)                         \
+    X(DelAliasInput, DELALIASINPUT, -1, Yes, No)                                 \
+    X(CloseMsg, CLOSEMSG, 0, No, No)                                             \
+    /* model, band and limits */                                                 \
+    X(DefineRadio, DEFINERADIO, kUnknownModel, No, No)                           \
+    X(RadioInfo, RADIOINFO, 0, No, No)                                           \
+    X(GetRadioType, GETRADIOTYPE, 0, No, No)                                     \
+    X(SetChanMax, SETCHANMAX, 0, Yes, No)                                        \
+    X(ChangeChanSpace, CHANGECHANSPACE, -1, No, No)                              \
+    X(ChangeIF, CHANGEIF, -1, No, No)                                            \
+    /* configuration, archives, messages and resources */                        \
+    X(SetupConfig, SETUPCONFIG, 1, No, No)                                       \
+    X(ReadInstallData, READINSTALLDATA, 1, No, No)                               \
+    X(SaveInstallData, SAVEINSTALLDATA, 1, No, No)                               \
+    X(ConfigurePort, CONFIGUREPORT, 0, No, No)                                   \
+    X(WriteCPToFile, WRITECPTOFILE, 1, No, No)                                   \
+    X(DecryptArchiveFile, DECRYPTARCHIVEFILE, 1, No, No)                         \
+    X(CheckArchiveImage, CHECKARCHIVEIMAGE, kChecksumFailure, No, No)            \
+    X(DisplayMessage, DISPLAYMESSAGE, 0, No, No)                                 \
+    X(GetStatusMessage, GETSTATUSMESSAGE, 0, No, No)                             \
+    X(AvailableResources, AVAILABLERESOURCES, 0, No, No)                         \
+    /* alignment: the link status; the two verdicts refuse */                    \
+    X(resetRadio, RESETRADIO, kLinkFailure, No, Yes)                             \
+    X(TogglePTT, TOGGLEPTT, kLinkFailure, No, Yes)                               \
+    X(SetRemoteDown, SETREMOTEDOWN, kLinkFailure, No, Yes)                       \
+    X(LoadPersonality, LOADPERSONALITY, kLinkFailure, No, Yes)                   \
+    X(LoadFreq, LOADFREQ, kLinkFailure, No, Yes)                                 \
+    X(GetFreqStr, GETFREQSTR, kLinkFailure, No, Yes)                             \
+    X(ReadBinValues, READBINVALUES, kLinkFailure, No, Yes)                       \
+    X(SetBinValue, SETBINVALUE, kLinkFailure, No, Yes)                           \
+    X(SetAllPwrBins, SETALLPWRBINS, kLinkFailure, No, Yes)                       \
+    X(ReadCoarsePower, READCOARSEPOWER, kLinkFailure, No, Yes)                   \
+    X(SetCoarsePower, SETCOARSEPOWER, kLinkFailure, No, Yes)                     \
+    X(ReadDevValues, READDEVVALUES, kLinkFailure, No, Yes)                       \
+    X(SetDevValue, SETDEVVALUE, kLinkFailure, No, Yes)                           \
+    X(SetAllDevBins, SETALLDEVBINS, kLinkFailure, No, Yes)                       \
+    X(ReadDevAdjValues, READDEVADJVALUES, kLinkFailure, No, Yes)                 \
+    X(SetDevAdjValue, SETDEVADJVALUE, kLinkFailure, No, Yes)                     \
+    X(ReadWarpValue, READWARPVALUE, kLinkFailure, No, Yes)                       \
+    X(SetWarpValue, SETWARPVALUE, kLinkFailure, No, Yes)                         \
+    X(ReadSquelchValues, READSQUELCHVALUES, kLinkFailure, No, Yes)               \
+    X(SetSquelchValues, SETSQUELCHVALUES, kLinkFailure, No, Yes)                 \
+    X(ReadBiasValue, READBIASVALUE, kLinkFailure, No, Yes)                       \
+    X(SetBiasValue, SETBIASVALUE, kLinkFailure, No, Yes)                         \
+    X(ReadReceiveValues, READRECEIVEVALUES, kLinkFailure, No, Yes)               \
+    X(SetReceiveValues, SETRECEIVEVALUES, kLinkFailure, Yes, Yes)                \
+    X(BlankBoardVerification, BLANKBOARDVERIFICATION, 2, No, Yes)                \
+    X(BlankBoardInitialization, BLANKBOARDINITIALIZATION, kLinkFailure, No, Yes) \
+    X(CloneTuning, CLONETUNING, 1, No, Yes)
 
 // clang-format off
 enum class ExportId : int {
-#define VESKAR_EXPORT_ID(name, upper, failure, writes) name,
+#define VESKAR_EXPORT_ID(name, upper, failure, writes, link) name,
     VESKAR_QUENDAL_EXPORTS(VESKAR_EXPORT_ID)
 #undef VESKAR_EXPORT_ID
     Count
@@ -147,11 +151,13 @@ struct ExportEntry {
     const char* name;  // the exported name
     std::int32_t failure;
     Writes writes;
+    Link link;
 };
 
 // The table of every bound export, in ExportId order.
 inline constexpr ExportEntry kExports[] = {
-#define VESKAR_EXPORT_ENTRY(name, upper, failure, writes) {#upper, failure, Writes::writes},
+#define VESKAR_EXPORT_ENTRY(name, upper, failure, writes, link) \
+    {#upper, failure, Writes::writes, Link::link},
     VESKAR_QUENDAL_EXPORTS(VESKAR_EXPORT_ENTRY)
 #undef VESKAR_EXPORT_ENTRY
 };
@@ -176,9 +182,12 @@ ChangeMark MarkChanges();
 // Marks the data unsaved unless the counter is known to be where it was.
 void NoteChanges(const ChangeMark& before);
 
-// Which exports write the codeplug, known at compile time.
+// Which exports write the codeplug and which wait on the link, known at compile time.
 constexpr bool WritesCodeplug(ExportId id) {
     return ExportOf(id).writes == Writes::Yes;
+}
+constexpr bool WaitsOnLink(ExportId id) {
+    return ExportOf(id).link == Link::Yes;
 }
 
 template <class Function, ExportId Id>
@@ -191,6 +200,16 @@ struct Export<Result(Args...), Id> {
         if (function == nullptr) {
             return Failure();
         }
+        if constexpr (WaitsOnLink(Id)) {
+            const toolkit::BlockingCall blocking;
+            return Call(function, args...);
+        } else {
+            return Call(function, args...);
+        }
+    }
+
+private:
+    static Result Call(Result (*function)(Args...), Args... args) {
         if constexpr (WritesCodeplug(Id)) {
             const ChangeMark before = MarkChanges();
             if constexpr (std::is_void_v<Result>) {
@@ -206,7 +225,6 @@ struct Export<Result(Args...), Id> {
         }
     }
 
-private:
     static Result Failure() {
         if constexpr (std::is_void_v<Result>) {
             return;
@@ -221,7 +239,7 @@ private:
 }  // namespace binding
 
 // The bound functions: ReadRadio(window, port), DisplayMessage(window, number), ...
-#define VESKAR_EXPORT_OBJECT(name, upper, failure, writes) \
+#define VESKAR_EXPORT_OBJECT(name, upper, failure, writes, link) \
     inline constexpr binding::Export<decltype(::upper), ExportId::name> name{};
 VESKAR_QUENDAL_EXPORTS(VESKAR_EXPORT_OBJECT)
 #undef VESKAR_EXPORT_OBJECT
