@@ -12,6 +12,7 @@
 #include "shell/service_form.h"
 #include "shell/shared_state.h"
 #include "shell/utility.h"
+#include "toolkit/activation.h"
 
 namespace veskar {
 namespace {
@@ -124,7 +125,12 @@ void Perform(const CommandEntry& entry) {
         case Action::SaveArchive:
             if (GetSaveForm* const getSave = FindGetSave()) {
                 bSaveArchivePending = true;
+                // Showing the active window activates nothing: its activation runs here.
+                const bool active = toolkit::ActivationTracker::Instance().Active() == getSave;
                 getSave->Show();
+                if (active) {
+                    getSave->Activate();
+                }
             }
             break;
     }

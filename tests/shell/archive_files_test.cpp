@@ -23,6 +23,7 @@
 #include "shell/main_window.h"
 #include "shell/quendal_api.h"
 #include "shell/shared_state.h"
+#include "toolkit/activation.h"
 #include "toolkit/date_time.h"
 
 namespace shell_test {
@@ -348,6 +349,40 @@ TEST_F(ArchiveFiles, FileSaveArchiveStartsTheSaveWhenTheWindowBecomesActive) {
     EXPECT_EQ(StatusCode(), "WRITE");
     EXPECT_EQ(ReadBytes(archives / "pending.arc").size(), 700U);
     EXPECT_TRUE(veskar::bCodeplugSaved);
+}
+
+// On an open Get/Save window the save starts at the command when the window is the active one
+// already, otherwise as it becomes active; a later activation starts nothing.
+TEST_F(ArchiveFiles, FileSaveArchiveWithTheWindowOpenStartsTheSaveNowAndNotLater) {
+    veskar::GetSaveWindow& getSave = LoadArchive(MobileImage());
+    MainWindow& main = veskar::frmMainMen();
+    toolkit::Window other;
+    other.SetText("Other");
+    main.AddChild(other);
+
+    for (const bool fromOther : {false, true}) {
+        SCOPED_TRACE(fromOther ? "another window active" : "Get/Save active");
+        if (fromOther) {
+            other.Show();
+            Settle();
+        }
+        ASSERT_EQ(toolkit::ActivationTracker::Instance().Active(),
+                  fromOther ? &other : static_cast<toolkit::Window*>(&getSave));
+        main.mnuSaveArchiveFile.Click();  // command 19
+        Settle();
+        EXPECT_FALSE(veskar::bSaveArchivePending);
+        EXPECT_EQ(getSave.tabGetSave.Tab(), veskar::kArchiveTab);
+        EXPECT_TRUE(getSave.fraCustomerID.Visible());
+        EXPECT_EQ(getSave.txtCustomerID.Text(), Padded("FLEET 9", 31));
+        getSave.cmdCancel.Press();
+
+        other.Show();
+        getSave.Show();
+        Settle();
+        EXPECT_FALSE(getSave.fraCustomerID.Visible());
+        EXPECT_EQ(getSave.tabGetSave.Tab(), veskar::kRadioTab);
+    }
+    EXPECT_TRUE(saveRequests.empty());
 }
 
 TEST_F(ArchiveFiles, AnArchiveOfAModelOutsideTheTableLoadsAsUnknown) {
