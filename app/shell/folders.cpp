@@ -28,6 +28,11 @@ std::string UserConfigurationFolder() {
     return (std::filesystem::path(home != nullptr ? home : "") / ".config" / "veskar").string();
 }
 
+// ARCHIVE in the configuration folder, spelt as the engine gives it.
+std::string DefaultArchiveFolder(const std::string& configFolder) {
+    return configFolder + "/ARCHIVE";
+}
+
 }  // namespace
 
 std::string ProgramFolder() {
@@ -51,6 +56,14 @@ std::string ConfigurationFolder(const std::string& programFolder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);  // a failure shows in the calls later
     return folder;
+}
+
+void CreateDefaultArchiveFolder(const std::string& configFolder, const std::string& archiveFolder) {
+    if (archiveFolder != DefaultArchiveFolder(configFolder)) {
+        return;
+    }
+    std::error_code error;
+    std::filesystem::create_directory(archiveFolder, error);  // a failure shows in the reads later
 }
 
 }  // namespace veskar

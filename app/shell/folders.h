@@ -1,4 +1,5 @@
-// The program's folders: its own (help files) and that of the PC configuration file.
+// The program's folders: its own (help files), that of the PC configuration file and the
+// default archive folder.
 #pragma once
 
 #include <cstddef>
@@ -18,5 +19,10 @@ void SetProgramFolderForTesting(std::string folder);
 // kConfigFolderMax characters long, otherwise $XDG_CONFIG_HOME/veskar (~/.config/veskar when
 // the variable is unset or empty), created when missing.
 std::string ConfigurationFolder(const std::string& programFolder);
+
+// Creates the archive folder when it is missing and the default one, ARCHIVE in the
+// configuration folder (the folder without a PC configuration file); any other folder, as the
+// configuration file names it, is left as it is.
+void CreateDefaultArchiveFolder(const std::string& configFolder, const std::string& archiveFolder);
 
 }  // namespace veskar

@@ -65,6 +65,7 @@ void MainWindow::StartUp() {
     SetupConfig(&CommPort, archivePath.data(), sConfigPath.c_str());
     archivePath.back() = '\0';
     sArchivePath = archivePath.data();
+    CreateDefaultArchiveFolder(sConfigPath, sArchivePath);
     if (CommPort > 4 || CommPort < 1) {
         CommPort = 1;
     }

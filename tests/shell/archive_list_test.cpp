@@ -146,6 +146,25 @@ TEST_F(ArchiveList, LoadShowsTheArchiveFolderOrSaysItCannotBeRead) {
     EXPECT_EQ(fallback.lblDirName.Text(), (archives / "current").string());
 }
 
+// Without a configuration file the archive folder made at start-up is where File > Read Archive
+// opens the list.
+TEST_F(ArchiveList, ReadArchiveOpensInTheDefaultFolderMadeAtStartUp) {
+    veskar::MainWindow& main = Start();
+    const std::string folder = (programFolder / "ARCHIVE").string();
+    ASSERT_EQ(veskar::sArchivePath, folder);
+    std::string shown;
+    AnswerArchiveList([&shown](ArchiveListWindow& list) {
+        shown = list.dirSource.Path();
+        EXPECT_EQ(list.filSource.Path(), shown);
+        EXPECT_EQ(list.lblDirName.Text(), shown);
+        list.cmdCancel.Press();
+    });
+    main.mnuReadArchiveFile.Click();  // command 16
+    Settle();
+    EXPECT_EQ(shown, folder);
+    EXPECT_TRUE(boxes.empty());
+}
+
 TEST_F(ArchiveList, OnlyAWholeArchiveWithItsRecordCanBeConfirmed) {
     const std::string good = ArchiveContents(MobileImage(), kRecord);
     std::string otherTag = good;

@@ -47,8 +47,9 @@ TEST_F(ShellStartUp, WithoutConfigurationFileShowsThePlaceholdersAndTheDefaults)
     EXPECT_EQ(veskar::sAppPath, programFolder.string());
     EXPECT_EQ(veskar::sConfigPath, programFolder.string());
     EXPECT_EQ(veskar::sArchivePath, (programFolder / "ARCHIVE").string());
-    // No ARCHIVE folder: the program folder becomes the current directory.
-    EXPECT_EQ(std::filesystem::current_path(), programFolder);
+    // The ARCHIVE folder is made and becomes the current directory.
+    EXPECT_TRUE(std::filesystem::is_directory(programFolder / "ARCHIVE"));
+    EXPECT_EQ(std::filesystem::current_path(), programFolder / "ARCHIVE");
 
     EXPECT_TRUE(main.tmrSystemTime.Enabled());
     EXPECT_EQ(main.tmrSystemTime.Interval(), 1000);
@@ -149,6 +150,7 @@ TEST_F(ShellStartUp, LongProgramFolderKeepsItsConfigurationInTheUserFolder) {
     EXPECT_EQ(veskar::sConfigPath, user.string());
     EXPECT_TRUE(std::filesystem::is_directory(user));
     EXPECT_EQ(veskar::sArchivePath, (user / "ARCHIVE").string());
+    EXPECT_TRUE(std::filesystem::is_directory(user / "ARCHIVE"));
 }
 
 TEST_F(ShellStartUp, ConfigurationFolderChoice) {
@@ -170,6 +172,40 @@ TEST_F(ShellStartUp, ConfigurationFolderChoice) {
     EXPECT_TRUE(std::filesystem::is_directory(home + "/.config/veskar"));
     setenv("HOME", oldHome.c_str(), 1);
     setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
+}
+
+// Only the default archive folder is made; a missing folder that the configuration file names
+// stays missing, and the program folder becomes the current directory.
+TEST_F(ShellStartUp, OnlyTheDefaultArchiveFolderIsMade) {
+    const struct {
+        const char* name;
+        const char* configured;  // null: no configuration file
+        const char* archive;
+        bool made;
+    } cases[] = {
+        {"no file", nullptr, "ARCHIVE", true},
+        {"file naming a missing folder", "gone", "gone", false},
+        {"file naming the default folder", "ARCHIVE", "ARCHIVE", true},
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path folder = programFolder / std::to_string(++index);
+        std::filesystem::create_directory(folder);
+        if (c.configured != nullptr) {
+            WriteConfigFile(folder, 1, (folder / c.configured).string(), "/backup");
+        }
+        veskar::SetProgramFolderForTesting(folder.string());
+        veskar::ResetForms();
+        veskar::ResetSharedState();
+        veskar::DefineShellForms();
+        Start();
+        EXPECT_EQ(veskar::sArchivePath, (folder / c.archive).string());
+        EXPECT_EQ(std::filesystem::is_directory(folder / c.archive), c.made);
+        EXPECT_EQ(std::filesystem::is_directory(folder / "ARCHIVE"), c.made);
+        EXPECT_EQ(std::filesystem::current_path(), c.made ? folder / c.archive : folder);
+        EXPECT_TRUE(boxes.empty());
+    }
 }
 
 // The splash is painted before the five-second wait, the wait lets no event through, and the
