@@ -38,11 +38,14 @@ public:
     SimulatedRadio(const SimulatedRadio&) = delete;
     SimulatedRadio& operator=(const SimulatedRadio&) = delete;
 
-    // Starts a simulator holding the image (replacing any running one); false when it fails.
-    bool Start(std::span<const std::uint8_t> image, const radiosim::Faults& faults = {}) {
+    // Starts a simulator holding the image (replacing any running one), pacing characters at
+    // the line's speed when asked; false when it fails.
+    bool Start(std::span<const std::uint8_t> image, const radiosim::Faults& faults = {},
+               bool pace = false) {
         sim_.reset();
         radiosim::Options options;
         options.faults = faults;
+        options.pace = pace;
         options.linkPath = (dir_ / ("com" + std::to_string(port_))).string();
         sim_ = std::make_unique<radiosim::RadioSim>(options);
         sim_->LoadImage(image);

@@ -30,61 +30,16 @@
 #include "toolkit/posted_work.h"
 #include "toolkit/three_d_button.h"
 #include "toolkit/timer.h"
+#include "window_thread_input.h"
 
 namespace toolkit_test {
 namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+using testsupport::Injector;
+using testsupport::PaintClock;
 using toolkit::BlockingCall;
-
-// Work run on the window thread at given times after Start(), posted from a thread of its own
-// as input from outside arrives: it runs only where the window thread takes in events.
-class Injector {
-public:
-    void At(Clock::duration when, std::function<void()> work) {
-        plan_.emplace_back(when, std::move(work));
-    }
-    void Every(Clock::duration period, Clock::duration until, const std::function<void()>& work) {
-        for (Clock::duration when{}; when < until; when += period) {
-            At(when, work);
-        }
-    }
-    void Start() {
-        std::sort(plan_.begin(), plan_.end(),
-                  [](const auto& a, const auto& b) { return a.first < b.first; });
-        thread_ = std::jthread([this, start = Clock::now()](const std::stop_token& stop) {
-            for (auto& [when, work] : plan_) {
-                std::this_thread::sleep_until(start + when);
-                if (stop.stop_requested()) {
-                    return;
-                }
-                QMetaObject::invokeMethod(qApp, std::move(work), Qt::QueuedConnection);
-            }
-        });
-    }
-    void Join() {
-        if (thread_.joinable()) {
-            thread_.join();
-        }
-    }
-
-private:
-    std::vector<std::pair<Clock::duration, std::function<void()>>> plan_;
-    std::jthread thread_;
-};
-
-// Counts paints and keeps the time of each.
-class PaintClock final : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            times.push_back(Clock::now());
-        }
-        return false;
-    }
-    std::vector<Clock::time_point> times;
-};
 
 // A serial port that stays silent: COM4 on a pseudo-terminal nobody writes to.
 class BlockingCallTest : public testing::Test {
