@@ -38,7 +38,6 @@ void Menu::SetVisible(bool visible) {
 }
 
 MenuItem::MenuItem(Menu& menu) {
-    action_.setCheckable(true);
     action_.setShortcutContext(Qt::WindowShortcut);
     menu.Widget().addAction(&action_);
     connect(&action_, &QAction::triggered, this, [this] {
@@ -57,6 +56,9 @@ void MenuItem::SetCaption(std::string_view caption) {
 
 void MenuItem::SetChecked(bool checked) {
     checked_ = checked;
+    if (checked) {
+        action_.setCheckable(true);
+    }
     action_.setChecked(checked);
 }
 

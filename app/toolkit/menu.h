@@ -3,8 +3,9 @@
 // A caption marks its access key with "&". An item has a check mark, Enabled and Visible and an
 // optional function-key shortcut (F1 to F12, plain or with Shift or Ctrl); choosing the item or
 // pressing its shortcut raises Click, but not while the item is disabled or hidden. The check
-// mark changes only when the program sets it. Items go before their menu, menus before their
-// bar.
+// mark changes only when the program sets it. An item is checkable from the first time it is
+// given the mark, so one that never carries it shows no room for it. Items go before their
+// menu, menus before their bar.
 #pragma once
 
 #include <string>

@@ -1,11 +1,13 @@
-// The main window's own controls: hint labels, read-only boxes, the bar toggles, help, printer
-// set-up, and a picture of the window after start-up.
+// The main window's own controls: hint labels, read-only boxes, the bar toggles and the only
+// checkable items, help, printer set-up, and a picture of the window after start-up.
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QTest>
@@ -41,6 +43,22 @@ std::vector<std::string> VisibleHints(MainWindow& main) {
         }
     }
     return visible;
+}
+
+// Captions of the checkable items of every menu.
+std::vector<std::string> CheckableItems(MainWindow& main) {
+    std::vector<std::string> checkable;
+    for (const QAction* const menu : main.MenuBar().actions()) {
+        if (menu->menu() == nullptr) {
+            continue;
+        }
+        for (const QAction* const item : menu->menu()->actions()) {
+            if (item->isCheckable()) {
+                checkable.push_back(item->text().toStdString());
+            }
+        }
+    }
+    return checkable;
 }
 
 TEST_F(ShellMainWindow, HintLabelsFollowTheMouse) {
@@ -97,6 +115,14 @@ TEST_F(ShellMainWindow, ViewItemsToggleTheBars) {
         EXPECT_EQ(main.mnuStatusBar.Checked(), visible);
         EXPECT_EQ(main.picStatusBar.isVisible(), visible);
     }
+}
+
+TEST_F(ShellMainWindow, OnlyTheBarTogglesAreCheckable) {
+    MainWindow& main = Start();
+    const std::vector<std::string> toggles{"&Tool Bar", "&Status Bar"};
+    EXPECT_EQ(CheckableItems(main), toggles);
+    main.mnuToolBar.Action().trigger();  // unchecked, still a toggle
+    EXPECT_EQ(CheckableItems(main), toggles);
 }
 
 TEST_F(ShellMainWindow, HelpItemsOpenTheirFilesFromTheProgramFolder) {

@@ -108,6 +108,20 @@ TEST_F(ToolkitMenu, CheckMarkReadsBackAndChangesOnlyFromCode) {
     EXPECT_FALSE(item.Action().isChecked());
 }
 
+TEST_F(ToolkitMenu, AnItemIsCheckableOnceGivenTheMark) {
+    EXPECT_FALSE(item.Action().isCheckable());
+    item.SetChecked(false);
+    item.Action().trigger();
+    EXPECT_FALSE(item.Action().isCheckable());
+    EXPECT_FALSE(item.Checked());
+    item.SetChecked(true);
+    EXPECT_TRUE(item.Action().isCheckable());
+    item.SetChecked(false);
+    EXPECT_TRUE(item.Action().isCheckable());
+    EXPECT_FALSE(item.Action().isChecked());
+    EXPECT_FALSE(other.Action().isCheckable());
+}
+
 TEST_F(ToolkitMenu, CaptionsAndMenuStatesReadBack) {
     EXPECT_EQ(view.Caption(), "&View");
     EXPECT_EQ(item.Caption(), "Mode");
