@@ -30,21 +30,13 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using testsupport::Injector;
 using testsupport::PaintClock;
+using testsupport::WindowClick;
+using testsupport::WindowPress;
+using testsupport::WindowRelease;
 using toolkit::BlockingCall;
 
 constexpr const char* kReadingText = "*** Reading Radio, Please Wait! ***";
 constexpr std::size_t kReadFramesOfOneRead = 14;  // 640 bytes, 48 a frame
-
-QWindow& WindowOf(QWidget& widget) {
-    return *widget.window()->windowHandle();
-}
-QPoint CentreInWindow(QWidget& widget) {
-    return widget.mapTo(widget.window(), widget.rect().center());
-}
-// A click as the window system delivers it.
-void UserClick(QWidget& widget) {
-    QTest::mouseClick(&WindowOf(widget), Qt::LeftButton, {}, CentreInWindow(widget));
-}
 
 class GetSaveBusyTest : public GetSaveTest {
 protected:
@@ -97,12 +89,9 @@ TEST_F(GetSaveBusyTest, APacedReadKeepsTheWindowsServedAndDropsTheInputMadeMeanw
 
     // What the user does meanwhile: lets the Read button go, presses Read and the disabled
     // Program again, F9 for the configuration, closes the window and the program.
-    injector.At(1s, [&] {
-        QTest::mouseRelease(&WindowOf(getSave.cmdReadRadio), Qt::LeftButton, {},
-                            CentreInWindow(getSave.cmdReadRadio));
-    });
-    injector.At(2s, [&] { UserClick(getSave.cmdReadRadio); });
-    injector.At(2500ms, [&] { UserClick(getSave.cmdProgram); });
+    injector.At(1s, [&] { WindowRelease(getSave.cmdReadRadio); });
+    injector.At(2s, [&] { WindowClick(getSave.cmdReadRadio); });
+    injector.At(2500ms, [&] { WindowClick(getSave.cmdProgram); });
     injector.At(3s, [&] { QTest::keyClick(&main, Qt::Key_F9); });
     injector.At(3500ms, [&] {
         for (QWidget* const window : {getSave.window(), static_cast<QWidget*>(&main)}) {
@@ -113,8 +102,7 @@ TEST_F(GetSaveBusyTest, APacedReadKeepsTheWindowsServedAndDropsTheInputMadeMeanw
 
     injector.Start();
     const auto start = Clock::now();
-    QTest::mousePress(&WindowOf(getSave.cmdReadRadio), Qt::LeftButton, {},
-                      CentreInWindow(getSave.cmdReadRadio));
+    WindowPress(getSave.cmdReadRadio);
     const auto wall = Clock::now() - start;
     injector.Stop();
     Settle();
@@ -173,7 +161,7 @@ TEST_F(GetSaveBusyTest, AFailingLinksBoxTakesOnlyTheAnswerGivenAfterItAppeared) 
                 },
                 Qt::QueuedConnection);
             QMetaObject::invokeMethod(
-                qApp, [&] { UserClick(getSave.cmdReadRadio); }, Qt::QueuedConnection);
+                qApp, [&] { WindowClick(getSave.cmdReadRadio); }, Qt::QueuedConnection);
             QTimer::singleShot(200ms, qApp, [&answeredByTest] {
                 if (auto* const box =
                         qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -183,7 +171,7 @@ TEST_F(GetSaveBusyTest, AFailingLinksBoxTakesOnlyTheAnswerGivenAfterItAppeared) 
             });
             return toolkit::ShowMessageBox(request);
         });
-    UserClick(getSave.cmdReadRadio);
+    WindowClick(getSave.cmdReadRadio);
     Settle();
     platform::SetMessageBoxHandler(fixtureBoxes);
 

@@ -1,6 +1,6 @@
 // Input from outside for window tests of blocking calls: work posted to the window thread at
-// set times from a thread of its own, which runs only where the window thread takes in events,
-// and a clock of the paints a widget receives.
+// set times from a thread of its own, which runs only where the window thread takes in events;
+// mouse input as the window system delivers it; and a clock of the paints a widget receives.
 #pragma once
 
 #include <algorithm>
@@ -14,6 +14,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
 
 namespace testsupport {
 
@@ -59,6 +62,20 @@ private:
     std::vector<std::pair<Clock::duration, std::function<void()>>> plan_;
     std::jthread thread_;
 };
+
+// Mouse input through the widget's window at the widget's centre, as the user makes it.
+inline void WindowPress(QWidget& widget) {
+    QTest::mousePress(widget.window()->windowHandle(), Qt::LeftButton, {},
+                      widget.mapTo(widget.window(), widget.rect().center()));
+}
+inline void WindowRelease(QWidget& widget) {
+    QTest::mouseRelease(widget.window()->windowHandle(), Qt::LeftButton, {},
+                        widget.mapTo(widget.window(), widget.rect().center()));
+}
+inline void WindowClick(QWidget& widget) {
+    QTest::mouseClick(widget.window()->windowHandle(), Qt::LeftButton, {},
+                      widget.mapTo(widget.window(), widget.rect().center()));
+}
 
 // The time of every paint of the widget it is installed on, and what `onPaint` makes of it.
 class PaintClock final : public QObject {

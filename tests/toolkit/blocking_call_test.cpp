@@ -39,6 +39,9 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using testsupport::Injector;
 using testsupport::PaintClock;
+using testsupport::WindowClick;
+using testsupport::WindowPress;
+using testsupport::WindowRelease;
 using toolkit::BlockingCall;
 
 // A serial port that stays silent: COM4 on a pseudo-terminal nobody writes to.
@@ -66,11 +69,6 @@ protected:
         return toolkit::RunBlocking([this, wait] {
             return platform::WaitCommInput(port_, std::chrono::duration<double>(wait).count());
         });
-    }
-
-    static QWindow& WindowOf(QWidget& widget) { return *widget.window()->windowHandle(); }
-    static QPoint CentreInWindow(QWidget& widget) {
-        return widget.mapTo(widget.window(), widget.rect().center());
     }
 
     Injector injector;
@@ -147,9 +145,7 @@ TEST_F(BlockingCallTest, InputMadeDuringTheCallNeverReachesAWindow) {
     timer.Tick.Connect([&ticks] { ++ticks; });
     timer.SetInterval(50);
 
-    injector.At(100ms, [&] {
-        QTest::mouseClick(&WindowOf(form.ok), Qt::LeftButton, {}, CentreInWindow(form.ok));
-    });
+    injector.At(100ms, [&] { WindowClick(form.ok); });
     injector.At(150ms, [&] { QTest::keyClicks(&form.text, "abc"); });
     injector.At(200ms, [&] { QTest::keyClick(&form.text, Qt::Key_Tab); });
     injector.At(250ms, [&] { QTest::keyClick(&form.text, Qt::Key_Return); });
@@ -157,9 +153,7 @@ TEST_F(BlockingCallTest, InputMadeDuringTheCallNeverReachesAWindow) {
         QCloseEvent close;
         QCoreApplication::sendEvent(&form.window, &close);
     });
-    injector.At(350ms, [&] {
-        QTest::mouseClick(&WindowOf(form.check), Qt::LeftButton, {}, CentreInWindow(form.check));
-    });
+    injector.At(350ms, [&] { WindowClick(form.check); });
     injector.Start();
     int ticksInside = -1;
     toolkit::RunBlocking([&] {
@@ -180,7 +174,7 @@ TEST_F(BlockingCallTest, InputMadeDuringTheCallNeverReachesAWindow) {
     EXPECT_GE(BlockingCall::LastStatistics().dropped, 6u);
 
     // Input after the call acts as always.
-    QTest::mouseClick(&WindowOf(form.ok), Qt::LeftButton, {}, CentreInWindow(form.ok));
+    WindowClick(form.ok);
     EXPECT_NE(std::find(form.log.begin(), form.log.end(), "ok.Click"), form.log.end());
 }
 
@@ -205,11 +199,7 @@ TEST_F(BlockingCallTest, ABoxInsideTheCallTakesOnlyWhatComesAfterItAppeared) {
         // Input made just before the box appears.
         QMetaObject::invokeMethod(qApp, pressEnter, Qt::QueuedConnection);
         QMetaObject::invokeMethod(
-            qApp,
-            [&] {
-                QTest::mouseClick(&WindowOf(form.ok), Qt::LeftButton, {}, CentreInWindow(form.ok));
-            },
-            Qt::QueuedConnection);
+            qApp, [&] { WindowClick(form.ok); }, Qt::QueuedConnection);
         QTimer::singleShot(100ms, qApp, [&] {
             auto* const box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (box != nullptr) {
@@ -248,11 +238,9 @@ TEST_F(BlockingCallTest, APressThatStartedTheCallEndsWithoutAClick) {
         WaitOnLink(300ms);
         releasedInside = QGuiApplication::mouseButtons() == Qt::NoButton;
     });
-    injector.At(100ms, [&] {
-        QTest::mouseRelease(&WindowOf(button), Qt::LeftButton, {}, CentreInWindow(button));
-    });
+    injector.At(100ms, [&] { WindowRelease(button); });
     injector.Start();
-    QTest::mousePress(&WindowOf(button), Qt::LeftButton, {}, CentreInWindow(button));
+    WindowPress(button);
     injector.Join();
     QCoreApplication::processEvents();
 
@@ -262,7 +250,7 @@ TEST_F(BlockingCallTest, APressThatStartedTheCallEndsWithoutAClick) {
     EXPECT_FALSE(button.isDown()) << "the button does not stay pressed";
 
     // The next click is an ordinary one.
-    QTest::mouseClick(&WindowOf(button), Qt::LeftButton, {}, CentreInWindow(button));
+    WindowClick(button);
     EXPECT_EQ(clicks, 1);
 }
 
