@@ -58,8 +58,12 @@ bool IsInput(QEvent::Type type) {
 // remembers the widget each mouse press went to while open.
 class InputGate final : public QObject {
 public:
+    // Made on first use; owned by the application, so a later application gets its own.
     static InputGate& Instance() {
-        static InputGate* const gate = new InputGate;  // lives with the application
+        static QPointer<InputGate> gate;
+        if (gate == nullptr) {
+            gate = new InputGate;
+        }
         return *gate;
     }
 
