@@ -141,6 +141,8 @@ private:
     void OnQueryUnload(bool& cancel, toolkit::CloseReason reason);
     // The command with the main window's own threshold.
     void Command(std::int16_t code, std::int16_t resourceAllowed = kResourcesAllowed);
+
+    bool keptOnScreen_ = false;  // once active, with its borders known (startup.cpp)
 };
 
 }  // namespace veskar

@@ -274,6 +274,41 @@ TEST_F(ShellStartUp, SplashIsPaintedThenTheWaitBlocksEverything) {
     EXPECT_FALSE(veskar::Forms().IsLoaded("frmSplash"));
 }
 
+// The frame opens wholly on the screen's available area, shrunk only when it does not fit.
+TEST_F(ShellStartUp, MainWindowOpensOnTheAvailableArea) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        const char* name;
+        QSize design;  // empty: as built
+        bool keepsSize;
+    } cases[] = {
+        {"as built", {}, false},
+        {"larger than the screen", area.size() * 2, false},
+        {"small", {400, 300}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        veskar::ResetForms();
+        veskar::ResetSharedState();
+        veskar::DefineShellForms();
+        veskar::Forms().Define("frmMainMen", [&c] {
+            auto main = std::make_unique<MainWindow>();
+            if (!c.design.isEmpty()) {
+                main->resize(c.design);
+            }
+            return main;
+        });
+        MainWindow& main = Start();
+        const QRect frame = main.frameGeometry();
+        EXPECT_TRUE(area.contains(frame))
+            << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        if (c.keepsSize) {
+            EXPECT_EQ(main.width(), c.design.width());
+            EXPECT_EQ(main.height(), c.design.height());
+        }
+    }
+}
+
 TEST_F(ShellStartUp, ClockShowsTheTimeOnEveryTick) {
     MainWindow& main = Start();
     const QDateTime moment(QDate(1997, 2, 12), QTime(23, 59, 58));
