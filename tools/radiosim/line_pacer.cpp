@@ -1,5 +1,7 @@
 #include "line_pacer.h"
 
+#include <sys/prctl.h>
+
 #include <cerrno>
 #include <ctime>
 
@@ -11,11 +13,9 @@ namespace {
 
 using std::chrono::nanoseconds;
 
-nanoseconds MonotonicNow() {
-    timespec now{};
-    ::clock_gettime(CLOCK_MONOTONIC, &now);
-    return std::chrono::seconds(now.tv_sec) + nanoseconds(now.tv_nsec);
-}
+// A timer wake-up comes up to this late (tens of microseconds on bare metal, more in a
+// virtual machine), so the sleep ends this much early and the clock is watched for the rest.
+constexpr nanoseconds kWakeUpMargin = std::chrono::microseconds(200);
 
 void SleepUntil(nanoseconds deadline) {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(deadline);
@@ -26,15 +26,35 @@ void SleepUntil(nanoseconds deadline) {
     }
 }
 
+// Sleeps to shortly before the deadline and waits out the rest on the clock.
+void WaitUntil(nanoseconds deadline) {
+    if (LinePacer::Now() < deadline - kWakeUpMargin) {
+        SleepUntil(deadline - kWakeUpMargin);
+    }
+    while (LinePacer::Now() < deadline) {
+    }
+}
+
 }  // namespace
 
-void LinePacer::Receive(nanoseconds characterTime) {
-    busyUntil_ = std::max(busyUntil_, MonotonicNow()) + characterTime;
+nanoseconds LinePacer::Now() {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::chrono::seconds(now.tv_sec) + nanoseconds(now.tv_nsec);
+}
+
+void LinePacer::UseExactTimers() {
+    // The default slack lets timers expire up to 50 us late.
+    ::prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+}
+
+void LinePacer::Receive(nanoseconds characterTime, nanoseconds arrival) {
+    busyUntil_ = std::max(busyUntil_, arrival) + characterTime;
 }
 
 void LinePacer::Transmit(nanoseconds characterTime) {
     busyUntil_ += characterTime;
-    SleepUntil(busyUntil_);
+    WaitUntil(busyUntil_);
 }
 
 }  // namespace radiosim

@@ -1,6 +1,7 @@
 #include "radio_sim.h"
 
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,6 +20,8 @@ namespace {
 
 // Poll period of the service thread: how soon Stop() is noticed.
 constexpr int kPollMilliseconds = 20;
+// How long a paced line is watched for the PC's next character after an answer.
+constexpr std::chrono::nanoseconds kAnswerWatch = std::chrono::milliseconds(2);
 
 ReplyFaults ReplyFaultsOf(const Faults& faults) {
     return {faults.wrongReplyOpcode, faults.wrongReplyChecksum, faults.cutReplyChecksum};
@@ -156,7 +159,15 @@ void RadioSim::SetFaults(const Faults& faults) {
 }
 
 void RadioSim::Run(std::stop_token stop) {
+    if (options_.pace) {
+        LinePacer::UseExactTimers();
+    }
+    bool answered = false;
     while (!stop.stop_requested()) {
+        if (answered) {
+            WatchLine(stop);
+        }
+        answered = false;
         std::array<pollfd, 2> fds{{{pty_.master.Get(), POLLIN, 0}, {openWatch_.Fd(), POLLIN, 0}}};
         const int ready = ::poll(fds.data(), fds.size(), kPollMilliseconds);
         if (ready < 0 && errno != EINTR) {
@@ -171,9 +182,26 @@ void RadioSim::Run(std::stop_token stop) {
         }
         if (fds[0].revents & POLLIN) {
             TakeInput(stop);
+            answered = options_.pace;
         } else if (fds[0].revents & (POLLHUP | POLLERR)) {
             // No busy loop while the line is down.
             std::this_thread::sleep_for(std::chrono::milliseconds(kPollMilliseconds));
+        }
+    }
+}
+
+void RadioSim::WatchLine(std::stop_token stop) {
+    const std::chrono::nanoseconds until = LinePacer::Now() + kAnswerWatch;
+    while (!stop.stop_requested() && LinePacer::Now() < until) {
+        pollfd opens{openWatch_.Fd(), POLLIN, 0};
+        if (::poll(&opens, 1, 0) == 1) {
+            TakeOpens();
+        }
+        // Unlike poll and read, FIONREAD does not wait for characters that are still being
+        // passed through the pseudo-terminal, so it never puts the thread to sleep.
+        int waiting = 0;
+        if (::ioctl(pty_.master.Get(), FIONREAD, &waiting) != 0 || waiting > 0) {
+            return;
         }
     }
 }
@@ -195,8 +223,9 @@ void RadioSim::TakeOpens() {
 void RadioSim::TakeInput(std::stop_token stop) {
     char c = 0;
     while (!stop.stop_requested() && ::read(pty_.master.Get(), &c, 1) == 1) {
+        const std::chrono::nanoseconds arrival = LinePacer::Now();
         const LineFormat line = ReadLineFormat(pty_.master.Get());
-        Send(TakeCharacter(c, line), line, stop);
+        Send(TakeCharacter(c, line), line, arrival, stop);
     }
 }
 
@@ -233,7 +262,8 @@ bool RadioSim::RadioResponds() {
     return faults_.silentAfterFrames <= 0 || framesSinceFaults_ <= faults_.silentAfterFrames;
 }
 
-void RadioSim::Send(const Output& output, const LineFormat& line, std::stop_token stop) {
+void RadioSim::Send(const Output& output, const LineFormat& line, std::chrono::nanoseconds arrival,
+                    std::stop_token stop) {
     if (!options_.pace) {
         if (output.echo) {
             Write(std::string_view(&*output.echo, 1), stop);
@@ -242,7 +272,7 @@ void RadioSim::Send(const Output& output, const LineFormat& line, std::stop_toke
         return;
     }
     const std::chrono::nanoseconds characterTime = CharacterTime(line);
-    pacer_.Receive(characterTime);
+    pacer_.Receive(characterTime, arrival);
     if (output.echo) {
         pacer_.Transmit(characterTime);
         Write(std::string_view(&*output.echo, 1), stop);

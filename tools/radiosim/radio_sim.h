@@ -112,11 +112,17 @@ private:
     };
 
     void Run(std::stop_token stop);
+    // After an answer on a paced line: waits without sleeping, for at most kAnswerWatch, until
+    // the PC's next character is there, taking opens meanwhile. A wake-up from poll would
+    // hold the character back by the scheduler's latency, which a real interface box has not.
+    void WatchLine(std::stop_token stop);
     void TakeInput(std::stop_token stop);
     void TakeOpens();
     Output TakeCharacter(char c, const LineFormat& line);
     bool RadioResponds();
-    void Send(const Output& output, const LineFormat& line, std::stop_token stop);
+    // Echo and reply of a character that arrived at the arrival time (LinePacer::Now()).
+    void Send(const Output& output, const LineFormat& line, std::chrono::nanoseconds arrival,
+              std::stop_token stop);
     void Write(std::string_view text, std::stop_token stop);
     bool CreateLink() const;
     void RemoveLink() const;
