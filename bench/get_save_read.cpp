@@ -5,19 +5,14 @@
 // and the read's wall time against the engine's alone.
 //
 //   get_save_read [--runs N]
-#include <signal.h>
-#include <spawn.h>
 #include <stdlib.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <QApplication>
@@ -31,10 +26,9 @@
 #include "shell/main_window.h"
 #include "shell/quendal_api.h"
 #include "shell/utility.h"
+#include "simulator_process.h"
 #include "toolkit/blocking_call.h"
 #include "toolkit/install.h"
-
-extern char** environ;
 
 namespace {
 
@@ -45,41 +39,6 @@ double Seconds(Clock::duration duration) {
 }
 double Milliseconds(Clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
-}
-
-struct Simulator {
-    pid_t pid = -1;
-    ~Simulator() {
-        if (pid > 0) {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
-        }
-    }
-};
-
-bool StartSimulator(Simulator& sim, const std::filesystem::path& dir) {
-    const fixtures::Image image = fixtures::BuildSample({}).image;
-    const std::string imagePath = (dir / "radio.img").string();
-    const std::string linkPath = (dir / "com1").string();
-    std::ofstream(imagePath, std::ios::binary)
-        .write(reinterpret_cast<const char*>(image.data()), image.size());
-    const std::string program =
-        (std::filesystem::path(veskar::DefaultLibraryPath()).parent_path() / "radiosim").string();
-    std::vector<std::string> args = {program, "--image", imagePath, "--link", linkPath, "--pace"};
-    std::vector<char*> argv;
-    for (std::string& a : args) {
-        argv.push_back(a.data());
-    }
-    argv.push_back(nullptr);
-    if (posix_spawn(&sim.pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
-        std::fprintf(stderr, "cannot start %s\n", program.c_str());
-        return false;
-    }
-    for (int i = 0; i < 500 && !std::filesystem::exists(linkPath); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    setenv("VESKAR_COM1", linkPath.c_str(), 1);
-    return std::filesystem::exists(linkPath);
 }
 
 // The engine's READRADIO called directly, outside any window.
@@ -125,9 +84,8 @@ int main(int argc, char* argv[]) {
 
     char pattern[] = "/tmp/veskar-bench-read-XXXXXX";
     const std::filesystem::path dir = mkdtemp(pattern);
-    Simulator sim;
-    if (!StartSimulator(sim, dir)) {
-        std::fprintf(stderr, "the simulator did not come up\n");
+    const bench::SimulatorProcess sim(dir, fixtures::BuildSample({}).image);
+    if (!sim.Running()) {
         return 1;
     }
     // A program of its own: a fresh folder, no start-up wait, every question answered Yes.

@@ -3,10 +3,7 @@
 // process's CPU share.
 //
 //   link_read [--skip-speed-switch] [--runs N]
-#include <signal.h>
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -14,16 +11,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "link/links.h"
 #include "platform/serial.h"
 #include "sample_codeplug.h"
-
-extern char** environ;
+#include "simulator_process.h"
 
 namespace {
 
@@ -33,20 +27,6 @@ double CpuSeconds() {
     const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
-
-std::filesystem::path ProgramFolder() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
-}
-
-struct Simulator {
-    pid_t pid = -1;
-    ~Simulator() {
-        if (pid > 0) {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
-        }
-    }
-};
 
 }  // namespace
 
@@ -68,31 +48,10 @@ int main(int argc, char** argv) {
         std::filesystem::temp_directory_path() / ("link_read-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     const fixtures::Sample sample = fixtures::BuildSample({});
-    const std::string imagePath = (dir / "radio.img").string();
-    const std::string linkPath = (dir / "com1").string();
-    std::ofstream(imagePath, std::ios::binary)
-        .write(reinterpret_cast<const char*>(sample.image.data()), sample.image.size());
-
-    const std::string program = (ProgramFolder() / "radiosim").string();
-    std::vector<std::string> args = {program, "--image", imagePath, "--link", linkPath, "--pace"};
-    std::vector<char*> argvSim;
-    for (std::string& a : args) {
-        argvSim.push_back(a.data());
-    }
-    argvSim.push_back(nullptr);
-    Simulator sim;
-    if (posix_spawn(&sim.pid, program.c_str(), nullptr, nullptr, argvSim.data(), environ) != 0) {
-        std::fprintf(stderr, "cannot start %s\n", program.c_str());
+    const bench::SimulatorProcess sim(dir, sample.image);
+    if (!sim.Running()) {
         return 1;
     }
-    for (int i = 0; i < 500 && !std::filesystem::exists(linkPath); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    if (!std::filesystem::exists(linkPath)) {
-        std::fprintf(stderr, "the simulator did not come up\n");
-        return 1;
-    }
-    setenv("VESKAR_COM1", linkPath.c_str(), 1);
 
     quendal::SerialLink& link = quendal::CodeplugLink;
     link.SetLinkParameter(6, skipSpeedSwitch ? 1 : 0);
