@@ -213,10 +213,15 @@ int SerialLink::ReadBlock(const Port& port, std::uint8_t* destination, std::uint
         return WaitForByte(port) == kLinkOk && platform::ReadCommChar(port.id(), &c) == 1;
     };
     static constexpr std::uint8_t kReplyStart[] = {kRadioLead, '0', '0', '3', '8'};
-    for (int i = 0; i < 13; ++i) {
+    constexpr int kHeaderCharacters = 13;
+    for (int i = 0; i < kHeaderCharacters; ++i) {
         std::uint8_t c = 0;
         if (!next(c) || (i < 5 && c != kReplyStart[i])) {
             return Fail(kLinkRadioFailure);
+        }
+        if (i == 0) {
+            // The radio answers: let the rest of the reply arrive before taking it.
+            platform::WaitCommInputCount(port.id(), kHeaderCharacters - 1 + 2 * n + 2);
         }
     }
     for (std::uint16_t i = 0; i < n; ++i) {

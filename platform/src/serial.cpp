@@ -16,6 +16,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #include "line_settings.h"
@@ -38,6 +39,8 @@ enum Error : int {
 constexpr std::size_t kMaxPorts = 8;
 // How long a write waits for room in a full output queue before it fails.
 constexpr std::chrono::seconds kWriteTimeout{5};
+// How much longer than their line time WaitCommInputCount waits for characters.
+constexpr std::chrono::milliseconds kCountSlack{20};
 // Longest wait WaitCommInput accepts (keeps the deadline arithmetic in range).
 constexpr double kMaxWaitSeconds = 1e6;
 
@@ -87,19 +90,21 @@ int RemainingMilliseconds(Clock::time_point deadline) {
     return static_cast<int>(std::clamp<decltype(remaining)>(remaining, 0, INT_MAX));
 }
 
-// How long a poll may run before the wait hook is due: the time left to the deadline, cut at
-// the next service when a hook is set (serving it first when it is due already).
-int NextPollMilliseconds(Clock::time_point deadline) {
+// Serves the wait hook when it is due; the time its next service is due (never when none is set).
+Clock::time_point ServeWaitHook() {
     if (!g_waitHook) {
-        return RemainingMilliseconds(deadline);
+        return Clock::time_point::max();
     }
-    Clock::time_point now = Clock::now();
-    if (now - g_lastService >= kCommWaitSlice) {
+    if (Clock::now() - g_lastService >= kCommWaitSlice) {
         g_waitHook();
-        now = Clock::now();
-        g_lastService = now;
+        g_lastService = Clock::now();
     }
-    return RemainingMilliseconds(std::min(deadline, g_lastService + kCommWaitSlice));
+    return g_lastService + kCommWaitSlice;
+}
+
+// How long a poll may run: the time left to the deadline, cut at the wait hook's next service.
+int NextPollMilliseconds(Clock::time_point deadline) {
+    return RemainingMilliseconds(std::min(deadline, ServeWaitHook()));
 }
 
 // Waits until the descriptor is ready for the events or the deadline passes, polling again
@@ -291,6 +296,43 @@ int WaitCommInput(int id, double timeoutSeconds) {
     const Clock::time_point deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                                           std::chrono::duration<double>(seconds));
     return PollUntil(port->fd, POLLIN, deadline);
+}
+
+int WaitCommInputCount(int id, int count) {
+    const std::optional<Port> port = FindPort(id);
+    if (!port) {
+        return kNoSuchPort;
+    }
+    const double characterSeconds = LineSeconds(*port);
+    const auto lineTime = [characterSeconds](int characters) {
+        return std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(characterSeconds * std::max(characters, 1)));
+    };
+    int queued = 0;
+    if (::ioctl(port->fd, FIONREAD, &queued) != 0) {
+        return kLineFailure;
+    }
+    if (queued >= count) {
+        return 1;
+    }
+    if (characterSeconds <= 0.0) {
+        return 0;
+    }
+    const Clock::time_point deadline = Clock::now() + lineTime(count - queued) + kCountSlack;
+    for (;;) {
+        const Clock::time_point now = Clock::now();
+        if (now >= deadline) {
+            return 0;
+        }
+        std::this_thread::sleep_until(
+            std::min({deadline, now + lineTime(count - queued), ServeWaitHook()}));
+        if (::ioctl(port->fd, FIONREAD, &queued) != 0) {
+            return kLineFailure;
+        }
+        if (queued >= count) {
+            return 1;
+        }
+    }
 }
 
 int CloseComm(int id) {

@@ -393,6 +393,43 @@ TEST_F(SerialPortTest, TheWaitHookIsServedWhilePortsWait) {
     EXPECT_TRUE(services.empty());
 }
 
+// Waiting for a known number of characters: at once when they are queued, once the last has
+// come while they arrive, and after about their line time when some never come; the wait hook
+// is served meanwhile.
+TEST_F(SerialPortTest, WaitingForACountOfCharacters) {
+    ASSERT_GE(Open(), 0);
+    MakeLineRaw();
+    ASSERT_EQ(SetCommSettings(port_, "COM1:1200,e,7,1"), 0);  // 10 bits: 8.3 ms a character
+    int services = 0;
+    SetCommWaitHook([&services] { ++services; });
+
+    WriteToLine("abc");
+    ASSERT_TRUE(WaitForPortQueue(3));
+    EXPECT_EQ(WaitCommInputCount(port_, 3), 1);
+
+    // 30 more, one every 5 ms: all of them are queued when it returns.
+    std::jthread sender([this] {
+        for (int i = 0; i < 30; ++i) {
+            std::this_thread::sleep_for(5ms);
+            WriteToLine("d");
+        }
+    });
+    EXPECT_EQ(WaitCommInputCount(port_, 33), 1);
+    EXPECT_GE(ReceiveQueueCount(port_), 33);
+    sender.join();
+    EXPECT_GE(services, 3) << "about 150 ms of waiting";
+
+    // Ten more wanted, none coming: about their line time (83 ms) and the slack, not longer.
+    const auto start = Clock::now();
+    EXPECT_EQ(WaitCommInputCount(port_, 43), 0);
+    const auto waited = Clock::now() - start;
+    EXPECT_GE(waited, 80ms);
+    EXPECT_LT(waited, 1s);
+
+    SetCommWaitHook({});
+    EXPECT_LT(WaitCommInputCount(99, 1), 0) << "an unknown port";
+}
+
 TEST_F(SerialPortTest, StatisticsAddBitsPerBaudAtTheCurrentSettings) {
     ASSERT_GE(Open(), 0);
     ASSERT_EQ(SetCommSettings(port_, "COM1:1200,e,7,1"), 0);  // 10 bits

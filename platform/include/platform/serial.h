@@ -39,13 +39,20 @@ int ReadCommChar(int port, std::uint8_t* c);  // 1 read, 0 nothing waiting, nega
 // failure. Never spins.
 int WaitCommInput(int port, double timeoutSeconds);
 
+// Waits until `count` characters are queued, sleeping for the time the missing ones take on the
+// line at the port's speed rather than waking for each one, for at most that time and a little
+// more. For a reply whose length is known: the characters are then read without a wait each.
+// Returns 1 when they are queued, 0 when the time passed first (or the speed is unknown),
+// negative on failure.
+int WaitCommInputCount(int port, int count);
+
 int CloseComm(int port);
 
-// Called while a port waits for a character or for room to write (WaitCommInput,
-// WriteCommChar), at most kCommWaitSlice after the hook was installed or last called, so that
-// the caller's thread can serve its windows during a long transfer. It runs on the waiting
-// thread and must not use the port. Installing one (an empty function removes it) returns the
-// hook before.
+// Called while a port waits for characters or for room to write (WaitCommInput,
+// WaitCommInputCount, WriteCommChar), at most kCommWaitSlice after the hook was installed or last
+// called, so that the caller's thread can serve its windows during a long transfer. It runs on the
+// waiting thread and must not use the port. Installing one (an empty function removes it) returns
+// the hook before.
 inline constexpr std::chrono::milliseconds kCommWaitSlice{20};
 using CommWaitHook = std::function<void()>;
 CommWaitHook SetCommWaitHook(CommWaitHook hook);
