@@ -27,10 +27,4 @@ decltype(auto) BusyCall(const BusyStatus& status, Call&& call) {
     return toolkit::RunBlocking(call);
 }
 
-// The same for a call that shows no status of its own.
-template <class Call>
-decltype(auto) BusyCall(Call&& call) {
-    return toolkit::RunBlocking(call);
-}
-
 }  // namespace veskar

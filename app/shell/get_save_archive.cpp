@@ -169,7 +169,7 @@ void GetSaveWindow::ReadArchiveFile() {
         std::array<std::uint8_t, kArchiveImageBytes> image{};
         std::copy_n(sArchiveImage.begin(), std::min(sArchiveImage.size(), image.size()),
                     image.begin());
-        BusyCall([&] {
+        toolkit::RunBlocking([&] {
             DecryptArchiveFile(txtOriginalCP.Handle(), image.data());
             AnalysisCP(HandleArgument(txtRadioProfile));
         });

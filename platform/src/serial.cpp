@@ -308,30 +308,24 @@ int WaitCommInputCount(int id, int count) {
         return std::chrono::duration_cast<Clock::duration>(
             std::chrono::duration<double>(characterSeconds * std::max(characters, 1)));
     };
-    int queued = 0;
-    if (::ioctl(port->fd, FIONREAD, &queued) != 0) {
-        return kLineFailure;
-    }
-    if (queued >= count) {
-        return 1;
-    }
-    if (characterSeconds <= 0.0) {
-        return 0;
-    }
-    const Clock::time_point deadline = Clock::now() + lineTime(count - queued) + kCountSlack;
+    std::optional<Clock::time_point> deadline;  // set once something is missing
     for (;;) {
-        const Clock::time_point now = Clock::now();
-        if (now >= deadline) {
-            return 0;
-        }
-        std::this_thread::sleep_until(
-            std::min({deadline, now + lineTime(count - queued), ServeWaitHook()}));
+        int queued = 0;
         if (::ioctl(port->fd, FIONREAD, &queued) != 0) {
             return kLineFailure;
         }
         if (queued >= count) {
             return 1;
         }
+        const Clock::time_point now = Clock::now();
+        if (characterSeconds <= 0.0 || (deadline && now >= *deadline)) {
+            return 0;
+        }
+        if (!deadline) {
+            deadline = now + lineTime(count - queued) + kCountSlack;
+        }
+        std::this_thread::sleep_until(
+            std::min({*deadline, now + lineTime(count - queued), ServeWaitHook()}));
     }
 }
 

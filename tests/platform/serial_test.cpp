@@ -1,5 +1,7 @@
 #include "platform/serial.h"
 
+#include "pseudo_terminal.h"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -83,13 +85,11 @@ TEST(SerialDevicePathTest, MapsComNamesToDevices) {
 class SerialPortTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        const testsupport::PseudoTerminal pty = testsupport::OpenPseudoTerminal();
+        master_ = pty.master;
+        slavePath_ = pty.slavePath;
         ASSERT_GE(master_, 0);
-        ASSERT_EQ(grantpt(master_), 0);
-        ASSERT_EQ(unlockpt(master_), 0);
-        const char* const slave = ptsname(master_);
-        ASSERT_NE(slave, nullptr);
-        slavePath_ = slave;
+        ASSERT_FALSE(slavePath_.empty());
         // A cooked line (translation, echo, signals, flow control), which the port must undo.
         termios settings{};
         ASSERT_EQ(tcgetattr(master_, &settings), 0);

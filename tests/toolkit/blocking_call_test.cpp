@@ -25,6 +25,7 @@
 #include "paint_counter.h"
 #include "platform/msgbox.h"
 #include "platform/serial.h"
+#include "pseudo_terminal.h"
 #include "test_form.h"
 #include "toolkit/blocking_call.h"
 #include "toolkit/posted_work.h"
@@ -48,11 +49,11 @@ using toolkit::BlockingCall;
 class BlockingCallTest : public testing::Test {
 protected:
     void SetUp() override {
-        master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        const testsupport::PseudoTerminal pty = testsupport::OpenPseudoTerminal();
+        master_ = pty.master;
         ASSERT_GE(master_, 0);
-        ASSERT_EQ(grantpt(master_), 0);
-        ASSERT_EQ(unlockpt(master_), 0);
-        setenv("VESKAR_COM4", ptsname(master_), 1);
+        ASSERT_FALSE(pty.slavePath.empty());
+        setenv("VESKAR_COM4", pty.slavePath.c_str(), 1);
         port_ = platform::OpenComm("COM4", 1024, 1024);
         ASSERT_GE(port_, 0);
     }
