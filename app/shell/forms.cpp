@@ -41,6 +41,21 @@ void DefineShellForms() {
     DefineTopForm("frmSplash", [] { return std::make_unique<SplashWindow>(); });
 }
 
+toolkit::Window* FindForm(const std::string& name, std::string_view title) {
+    if (!Forms().IsDefined(name)) {
+        if (!title.empty()) {
+            ReportFormNotAvailable(title);
+        }
+        return nullptr;
+    }
+    return &Forms().Get(name);
+}
+
+void ReportFormNotAvailable(std::string_view title) {
+    frmMainMen().txtStatusMessage.SetText("The " + std::string(title) +
+                                          " window is not available in this version.");
+}
+
 void ResetForms() {
     Set() = std::make_unique<toolkit::WindowSet>();
 }

@@ -1,9 +1,9 @@
 // The main window's command dispatcher and its menu actions.
 #include <new>
-#include <stdexcept>
 #include <string>
 
 #include "shell/config_form.h"
+#include "shell/editor_form.h"
 #include "shell/forms.h"
 #include "shell/get_save_form.h"
 #include "shell/main_window.h"
@@ -67,31 +67,14 @@ const CommandEntry* FindCommand(std::int16_t code) {
     return nullptr;
 }
 
-// The window of that name, loaded when needed; nullptr when the program has no such window,
-// which the status line then says unless title is null.
-template <class Form = toolkit::Window>
-Form* FindForm(const char* name, const char* title) {
-    toolkit::Window* window = nullptr;
-    try {
-        window = &Forms().Get(name);
-    } catch (const std::out_of_range&) {
-        if (title != nullptr) {
-            frmMainMen().txtStatusMessage.SetText(std::string("The ") + title +
-                                                  " window is not available in this version.");
-        }
-        return nullptr;
-    }
-    return &dynamic_cast<Form&>(*window);
-}
-
 GetSaveForm* FindGetSave(bool quiet = false) {
-    return FindForm<GetSaveForm>("frmGetSave", quiet ? nullptr : "Get/Save");
+    return FindForm<GetSaveForm>("frmGetSave", quiet ? "" : "Get/Save");
 }
 
 void Perform(const CommandEntry& entry) {
     switch (entry.action) {
         case Action::Show:
-            if (auto* const window = FindForm(entry.window, entry.title)) {
+            if (toolkit::Window* const window = FindForm(entry.window, entry.title)) {
                 window->Show();
             }
             break;
@@ -136,11 +119,13 @@ void Perform(const CommandEntry& entry) {
     }
 }
 
-// Raises the Deactivate of a loaded window: its consistency checks.
-void RunDeactivate(const char* name) {
-    if (Forms().IsLoaded(name)) {
-        Forms().Get(name).Deactivate();
+// The leaving checks of a loaded editor window; false when one of them warned.
+bool LeavingChecksPass(const char* name) {
+    if (!Forms().IsLoaded(name)) {
+        return true;
     }
+    auto* const editor = dynamic_cast<EditorForm*>(&Forms().Get(name));
+    return editor == nullptr || editor->Form_Deactivate();
 }
 
 }  // namespace
@@ -178,11 +163,12 @@ void MainWindow::OnRadioRead() {
 
 void MainWindow::OnRadioProgram() {
     SetMousePointer(toolkit::Pointer::Hourglass);
-    if (bRadioWideActive) {
-        RunDeactivate("frmRadWide");
-    }
-    if (bModeActive) {
-        RunDeactivate("frmMode");
+    // A leaving check that warned stops the programming: the user sees to the warning first.
+    if ((bRadioWideActive && !LeavingChecksPass("frmRadWide")) ||
+        (bModeActive && !LeavingChecksPass("frmMode"))) {
+        ShowStatusMessage(126);
+        SetMousePointer(toolkit::Pointer::Default);
+        return;
     }
     if (GetSaveForm* const getSave = FindGetSave(true)) {
         getSave->CloseAllForms();

@@ -57,7 +57,7 @@ enum class Link : bool { No, Yes };
     X(Cache, CACHE, 0, No, No)                                                   \
     X(UnCache, UNCACHE, 0, Yes, No)                                              \
     X(DisPlayCP, DISPLAYCP, 0, No, No)                                           \
-    X(FindScanChan, FINDSCANCHAN, 0, No, No)                                     \
+    X(FindScanChan, FINDSCANCHAN, 0, Yes, No)                                    \
     X(SaveOrignalTotBytes, SAVEORIGNALTOTBYTES, 0, No, No)                       \
     X(Check_Space, CHECK_SPACE, 1, No, No)                                       \
     X(ChangeBlkLngth, CHANGEBLKLNGTH, 0, Yes, No)                                \

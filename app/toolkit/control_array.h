@@ -3,6 +3,7 @@
 // array's events with the element's index. The array must not outlive its parent.
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -22,6 +23,14 @@ class ControlArray {
 
 public:
     ControlArray(Control& parent, std::string name) : parent_(parent), name_(std::move(name)) {}
+    // With the elements at these indices created at once, in this order (the order of the
+    // parent's child walk).
+    ControlArray(Control& parent, std::string name, std::initializer_list<int> indices)
+        : ControlArray(parent, std::move(name)) {
+        for (const int index : indices) {
+            Load(index);
+        }
+    }
     ControlArray(const ControlArray&) = delete;
     ControlArray& operator=(const ControlArray&) = delete;
 

@@ -34,6 +34,7 @@ public:
         return dynamic_cast<T&>(Get(name));
     }
 
+    bool IsDefined(const std::string& name) const { return factories_.contains(name); }
     bool IsLoaded(const std::string& name) const;
     std::vector<Window*> Loaded() const;
 

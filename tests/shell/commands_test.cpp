@@ -13,6 +13,7 @@
 
 #include "platform/system.h"
 #include "shell/config_form.h"
+#include "shell/editor_form.h"
 #include "shell/forms.h"
 #include "shell/get_save_form.h"
 #include "shell/main_window.h"
@@ -376,16 +377,33 @@ TEST_F(ShellCommands, FailuresWhileOpening) {
     EXPECT_EQ(main.MousePointer(), toolkit::Pointer::Hourglass);  // left as it was
 }
 
+// An editor whose leaving checks are logged and pass unless told to warn.
+class CheckedEditor final : public veskar::EditorForm {
+public:
+    CheckedEditor(Log& log, const char* name, const bool& warns)
+        : log_(log), name_(name), warns_(warns) {}
+    bool Form_Deactivate() override {
+        log_.push_back(name_);
+        return !warns_;
+    }
+
+private:
+    Log& log_;
+    const char* name_;
+    const bool& warns_;
+};
+
 TEST_F(ShellCommands, RadioReadAndProgramCloseTheEditorsFirst) {
     DefineGetSave();
     Log deactivations;
-    for (const char* name : {"frmMode", "frmRadWide"}) {
-        veskar::DefineChildForm(name, [&deactivations, name] {
-            auto window = std::make_unique<toolkit::Window>();
-            window->Deactivate.Connect([&deactivations, name] { deactivations.push_back(name); });
-            return window;
-        });
-    }
+    bool modeWarns = false;
+    const bool radioWideWarns = false;
+    veskar::DefineChildForm("frmMode", [&] {
+        return std::make_unique<CheckedEditor>(deactivations, "frmMode", modeWarns);
+    });
+    veskar::DefineChildForm("frmRadWide", [&] {
+        return std::make_unique<CheckedEditor>(deactivations, "frmRadWide", radioWideWarns);
+    });
     MainWindow& main = Start();
     main.mnuProgramRadio.SetEnabled(true);
 
@@ -402,6 +420,17 @@ TEST_F(ShellCommands, RadioReadAndProgramCloseTheEditorsFirst) {
     main.mnuProgramRadio.Action().trigger();
     EXPECT_EQ(deactivations, (Log{"frmRadWide", "frmMode"}));
     EXPECT_EQ(log, (Log{"CloseAllForms", "ProgramRadioCodeplug"}));
+
+    // A check that warned stops before the editors close: nothing is programmed.
+    deactivations.clear();
+    log.clear();
+    modeWarns = true;
+    veskar::bModeActive = true;
+    main.mnuProgramRadio.Action().trigger();
+    EXPECT_EQ(deactivations, (Log{"frmRadWide", "frmMode"}));
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(StatusText(), "Operation Was Aborted.");
+    EXPECT_EQ(main.MousePointer(), toolkit::Pointer::Default);
 
     deactivations.clear();
     veskar::bRadioWideActive = false;
