@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "shell/main_window.h"
+#include "shell/scan_form.h"
 #include "shell/splash_window.h"
 
 namespace veskar {
@@ -54,6 +55,13 @@ toolkit::Window* FindForm(const std::string& name, std::string_view title) {
 void ReportFormNotAvailable(std::string_view title) {
     frmMainMen().txtStatusMessage.SetText("The " + std::string(title) +
                                           " window is not available in this version.");
+}
+
+void ShowScanFeatures() {
+    if (auto* const scan = FindForm<ScanForm>(kScanFormName, kScanFormTitle)) {
+        scan->Show();
+        scan->LoadInfo2Tab();
+    }
 }
 
 void ResetForms() {
