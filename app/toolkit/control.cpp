@@ -2,8 +2,45 @@
 
 #include "toolkit/focus.h"
 #include "toolkit/registry.h"
+#include "toolkit/tab_dialog.h"
+#include "toolkit/window.h"
 
 namespace toolkit {
+namespace {
+
+struct ShownState {
+    bool visible;
+    bool enabled;
+};
+
+// A tab page's state is its tab's.
+ShownState StateOf(const Control& control) {
+    if (const auto* const page = dynamic_cast<const TabPage*>(&control)) {
+        if (auto* const dialog = dynamic_cast<TabDialog*>(page->ParentControl())) {
+            for (int tab = 0; tab < dialog->Tabs(); ++tab) {
+                if (&dialog->Page(tab) == page) {
+                    return {dialog->TabVisible(tab), dialog->TabEnabled(tab)};
+                }
+            }
+        }
+    }
+    return {control.Visible(), control.Enabled()};
+}
+
+bool ShownWithin(const Control& control, bool needsEnabled) {
+    for (const Control* inner = &control;
+         inner != nullptr && dynamic_cast<const Window*>(inner) == nullptr;
+         inner = inner->ParentControl()) {
+        const ShownState state = StateOf(*inner);
+        if (!state.visible || (needsEnabled && !state.enabled)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 Control::Control(QWidget& widget, platform::ControlKind kind, Control* parent)
     : widget_(widget),
       kind_(kind),
@@ -76,6 +113,14 @@ std::intptr_t Control::HandleMessage(std::uint16_t message, std::uintptr_t wpara
             // The data-frame notice and messages of other kinds are ignored.
             return 0;
     }
+}
+
+bool ShownInWindow(const Control& control) {
+    return ShownWithin(control, false);
+}
+
+bool ShownAndEnabledInWindow(const Control& control) {
+    return ShownWithin(control, true);
 }
 
 }  // namespace toolkit

@@ -70,4 +70,10 @@ private:
     Pointer pointer_ = Pointer::Default;
 };
 
+// The control as its window shows it: it and every frame and tab page around it, up to its
+// window, are visible (ShownInWindow) or visible and enabled (ShownAndEnabledInWindow). The
+// window's own settings do not count; a tab page counts with its tab's settings.
+bool ShownInWindow(const Control& control);
+bool ShownAndEnabledInWindow(const Control& control);
+
 }  // namespace toolkit
