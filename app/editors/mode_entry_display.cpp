@@ -9,6 +9,7 @@
 #include "shell/quendal_api.h"
 #include "shell/shared_state.h"
 #include "shell/utility.h"
+#include "toolkit/geometry.h"
 
 namespace veskar {
 namespace {
@@ -18,26 +19,12 @@ using namespace mode_field;
 
 constexpr std::int16_t kModeKind = 3;  // the alias calls' kind for a mode
 constexpr int kModeNumberShown = 0;    // optLCD(0) "Mode #"
-constexpr int kAliasShown = 1;         // optLCD(1) "Alias"
 constexpr int kScanType = 0;           // optChanType(0) "Scan"
 constexpr int kConventionalType = 1;   // optChanType(1) "Conventional"
 constexpr int kNoConventional = -1;
 constexpr std::int32_t kNoScanMode = 0;
 constexpr std::int32_t kScanByOptionButton = 255;
 constexpr int kWarningFlags = 256;
-
-// Visible as the window shows it: the control and every frame around it.
-bool Shown(const toolkit::Control& control) {
-    for (const toolkit::Control* c = &control; c != nullptr; c = c->ParentControl()) {
-        if (dynamic_cast<const toolkit::Window*>(c) != nullptr) {
-            return true;
-        }
-        if (!c->Visible()) {
-            return false;
-        }
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -117,7 +104,7 @@ void ModeWindow::ChooseAlias() {
 }
 
 void ModeWindow::CommitAlias() {
-    if (Shown(cboAlias) && (bAliasTyped || cboAlias.Text().empty())) {
+    if (toolkit::ShownInWindow(cboAlias) && (bAliasTyped || cboAlias.Text().empty())) {
         ChooseAlias();
     }
     nLastTypedField = 0;
@@ -142,10 +129,9 @@ void ModeWindow::ApplyPortableChannelType(bool isScan) {
             cboSigSysNum[side].SetVisible(false);
         }
         // The busy-channel frame takes the place of the phone-system frame.
-        QWidget& frame = fraBCLXSC.Widget();
-        const int top = fraPhoneSigSys.Widget().y();
-        if (frame.y() != top) {
-            frame.move(frame.x(), top);
+        const int top = toolkit::Top(fraPhoneSigSys);
+        if (toolkit::Top(fraBCLXSC) != top) {
+            toolkit::SetTop(fraBCLXSC, top);
         }
     }
     if (!bPortable0E) {
