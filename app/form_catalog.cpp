@@ -1,4 +1,5 @@
 // Every window of the program, by module. A module adds the call of its Define...Forms here.
+#include "editors/mode_window.h"
 #include "shell/archive_list_window.h"
 #include "shell/forms.h"
 #include "shell/get_save_window.h"
@@ -9,6 +10,7 @@ void DefineProgramForms() {
     DefineShellForms();
     DefineArchiveListForms();
     DefineGetSaveForms();
+    DefineEditorForms();
 }
 
 }  // namespace veskar

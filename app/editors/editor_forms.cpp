@@ -1,0 +1,17 @@
+// The editor windows by name.
+#include <memory>
+
+#include "editors/mode_window.h"
+#include "editors/print_mode_window.h"
+#include "editors/synthesizer_window.h"
+#include "shell/forms.h"
+
+namespace veskar {
+
+void DefineEditorForms() {
+    DefineChildForm("frmMode", [] { return std::make_unique<ModeWindow>(); });
+    DefineChildForm("frmSynSel", [] { return std::make_unique<SynthesizerWindow>(); });
+    DefineChildForm("frmPrintMode", [] { return std::make_unique<PrintModeWindow>(); });
+}
+
+}  // namespace veskar
