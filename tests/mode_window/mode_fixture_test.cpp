@@ -117,5 +117,95 @@ INSTANTIATE_TEST_SUITE_P(Fixture, ModeFixtureImages, testing::ValuesIn(kImages),
                              return std::string(info.param.name);
                          });
 
+// The radio-wide option buttons as the engine's queries read them.
+struct ButtonCase {
+    const char* name;
+    Model model;
+    std::uint8_t code;
+    int button;
+    std::int16_t query;
+    std::int32_t answer;
+};
+
+const ButtonCase kButtons[] = {
+    {"ScanNuisanceDeleteMakesEveryModeScan", Model::Portable150, kScanNuisanceDelete, 0, 8, 255},
+    {"HiLowPowerOnButtonC", Model::Mobile150, kHiLowPower, 2, 11, 0},
+    {"HiLowPowerOnAPortable", Model::Portable136, kHiLowPower, 1, 11, 0},
+    {"LocalDistanceOnButtonB", Model::Mobile150, kLocalDistance, 1, 255, 0},
+    {"TalkaroundIsNoLocalDistance", Model::Mobile150, kTalkaround, 0, 255, 1},
+};
+
+class ModeFixtureButtons : public ModeWindowTest, public testing::WithParamInterface<ButtonCase> {};
+
+TEST_P(ModeFixtureButtons, AnswerTheRadioQueries) {
+    const ButtonCase& c = GetParam();
+    ModeImage image = BuildModeImage(c.model);
+    WithOptionButton(image, c.code, c.button);
+    LoadImage(image);
+    EXPECT_EQ(RadioWideByte(5 + c.button), c.code);
+    EXPECT_EQ(veskar::RadioInfo(c.query, 1), c.answer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixture, ModeFixtureButtons, testing::ValuesIn(kButtons),
+                         [](const testing::TestParamInfo<ButtonCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+using ModeFixture = ModeWindowTest;
+
+TEST_F(ModeFixture, KnownContentGivesEveryModeItsTalkaroundEntry) {
+    for (const Model model : {Model::Mobile150, Model::Portable136}) {
+        ModeImage image = BuildModeImage(model, 6);
+        WithOptionButton(image, kTalkaround);
+        LoadImage(image);
+        EXPECT_EQ(veskar::AddSystem(7), 6);
+    }
+}
+
+TEST_F(ModeFixture, ScanMarkerMakesItsModeTheScanMode) {
+    ModeImage image = BuildModeImage(Model::Portable150, 4);
+    WithScanMarker(image, 3);
+    LoadImage(image);
+    EXPECT_EQ(ScanMode(), 3);
+    EXPECT_EQ(ModeByte(3, 1), 0xEE);
+    Readback read;
+    EXPECT_EQ(read.Text(field::kRxFrequency, 3), "Scan");
+    EXPECT_EQ(read.Text(field::kRxFrequency, 4), image.modes[3].rx);
+}
+
+TEST_F(ModeFixture, NearlyFullImageHasNoRoomForAMode) {
+    for (const Model model : {Model::Mobile150, Model::Portable150}) {
+        SCOPED_TRACE(InfoOf(model).band);
+        LoadImage(NearlyFullImage(model));
+        EXPECT_EQ(ModeCount(), 8);
+        EXPECT_EQ(veskar::AddSystem(3), veskar::kImageFull);
+        EXPECT_EQ(ModeCount(), 8);
+    }
+    ModeImage image = NearlyFullImage(Model::Portable136, 8, false);
+    WithOptionButton(image, kTalkaround, 2);
+    LoadImage(image);
+    EXPECT_EQ(veskar::AddSystem(7), veskar::kImageFull);
+}
+
+TEST_F(ModeFixture, OffRasterReceiveWordGivesNoTalkaroundEntry) {
+    for (const Model model : {Model::Mobile136, Model::Portable150}) {
+        SCOPED_TRACE(InfoOf(model).band);
+        ModeImage image = BuildModeImage(model, 3);
+        WithUnderivableTalkaround(image, 2);
+        LoadImage(image);
+        Readback read;
+        EXPECT_EQ(read.Text(field::kRxFrequency, 2), image.modes[1].rx);
+        EXPECT_EQ(veskar::AddSystem(7), 1024);
+    }
+}
+
+TEST_F(ModeFixture, AddingAModeCopiesAnUnderivableModeOne) {
+    ModeImage image = BuildModeImage(Model::Portable150, 3);
+    WithUnderivableTalkaround(image, 1);
+    LoadImage(image);
+    EXPECT_EQ(veskar::AddSystem(3), 1024);
+    EXPECT_EQ(ModeCount(), 4);
+}
+
 }  // namespace
 }  // namespace mode_test

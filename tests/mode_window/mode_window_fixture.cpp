@@ -162,8 +162,7 @@ std::vector<std::uint8_t> RecordOf(const ModeContent& c, int mode, const ModelIn
         r[0] = c.alias > 0 ? static_cast<std::uint8_t>(0x40 | (c.alias - 1))
                            : static_cast<std::uint8_t>(mode);
     }
-    const std::uint8_t rxWord = c.rx == "Scan" ? 0xEE : 0xFF;
-    r[1] = r[2] = r[3] = rxWord;
+    r[1] = r[2] = r[3] = 0xFF;
     r[4] = r[5] = r[6] = 0xFF;
     const std::uint16_t rxCode = CodeWord(c.rxSquelch, true, repeater);
     const std::uint16_t txCode = CodeWord(c.txSquelch, false, repeater);
@@ -270,6 +269,12 @@ ModeImage FromLayout(Model model, const fixtures::SampleLayout& layout) {
 
     for (int i = 1; i <= layout.modes; ++i) {
         result.modes.push_back(KnownMode(model, i));
+        ModeContent& c = result.modes.back();
+        // References to systems and aliases the layout has no room for.
+        for (int* const system : {&c.phoneSystem, &c.signallingSystem, &c.genericSystem}) {
+            *system = *system > layout.systems ? 0 : *system;
+        }
+        c.alias = c.alias > layout.aliases ? 0 : c.alias;
         const std::vector<std::uint8_t> record = RecordOf(result.modes.back(), i, info);
         std::copy(record.begin(), record.end(), img.begin() + ModeOffset(result, i));
     }
@@ -289,7 +294,27 @@ fixtures::SampleLayout LayoutFor(Model model, int modes) {
     layout.systems = info.kind == RadioKind::Repeater ? 2 : 3;
     layout.phones = 2;
     layout.aliases = 3;
+    // Many modes leave room for fewer other entries: the phone entries and the ATOD block go
+    // first, then signalling systems.
+    if (fixtures::LayoutBytes(layout) > fixtures::kImageSize) {
+        layout.phones = 0;
+        layout.atod = false;
+    }
+    while (fixtures::LayoutBytes(layout) > fixtures::kImageSize && layout.systems > 0) {
+        --layout.systems;
+    }
     return layout;
+}
+
+void SetReceiveWord(ModeImage& image, int mode, std::uint32_t word, const char* shown) {
+    const std::size_t at = ModeOffset(image, mode);
+    image.image[at + 1] = static_cast<std::uint8_t>(word >> 16);
+    image.image[at + 2] = static_cast<std::uint8_t>(word >> 8);
+    image.image[at + 3] = static_cast<std::uint8_t>(word);
+    ModeContent& content = image.modes.at(static_cast<std::size_t>(mode - 1));
+    content.rx = shown;
+    content.rxFromImage = true;
+    FixModeChecksum(image);
 }
 
 }  // namespace
@@ -414,8 +439,9 @@ ModeImage BuildModeImage(Model model, int modes) {
     return FromLayout(model, LayoutFor(model, modes));
 }
 
-ModeImage NearlyFullImage(Model model, int modes) {
+ModeImage NearlyFullImage(Model model, int modes, bool talkaround) {
     fixtures::SampleLayout layout = LayoutFor(model, modes);
+    layout.talkaround = talkaround;
     const std::size_t room = static_cast<std::size_t>(ModeLength(layout.kind));
     if (layout.kind != RadioKind::Repeater) {
         for (int phones = 0; phones <= 9; ++phones) {
@@ -445,10 +471,27 @@ void WithOptionBoard(ModeImage& image, std::uint8_t board) {
 }
 
 void WithScanMarker(ModeImage& image, int mode) {
-    const std::size_t at = ModeOffset(image, mode);
-    image.image[at + 1] = image.image[at + 2] = image.image[at + 3] = 0xEE;
-    image.modes.at(static_cast<std::size_t>(mode - 1)).rx = "Scan";
-    FixModeChecksum(image);
+    SetReceiveWord(image, mode, 0xEEEEEE, "Scan");
+}
+
+void WithUnderivableTalkaround(ModeImage& image, int mode) {
+    // Layout-1 words with the 2.225 MHz reference and the 3750 Hz step: N * 2.225 MHz plus an
+    // odd number of steps lies on none of the 6250, 5000 and 3750 Hz rasters.
+    switch (image.model) {
+        case Model::Mobile136:
+        case Model::Portable136:
+        case Model::Portable2Mode136:
+            SetReceiveWord(image, mode, 0x619796, "147.26125");
+            return;
+        case Model::Mobile150:
+        case Model::Portable150:
+        case Model::Portable2Mode150:
+            SetReceiveWord(image, mode, 0x601756, "150.99125");
+            return;
+        default:
+            std::fprintf(stderr, "a repeater has no talkaround entries\n");
+            std::abort();
+    }
 }
 
 void SetModeByte(ModeImage& image, int mode, int offset, std::uint8_t value) {
@@ -475,6 +518,8 @@ void ModeWindowTest::LoadImage(const fixtures::Image& image) {
     if (!veskar::frmMainMen().isVisible()) {
         OpenArchives();
     }
+    // A load in set-up discards what the test did before it without asking.
+    veskar::bCodeplugSaved = true;
     const std::filesystem::path path = archives / "MODES.ARC";
     shell_test::WriteBytes(path, shell_test::ArchiveContents(image));
     ReadArchive(path);
@@ -483,6 +528,7 @@ void ModeWindowTest::LoadImage(const fixtures::Image& image) {
 void ModeWindowTest::LoadImage(const ModeImage& image) {
     LoadImage(image.image);
     StoreContent(image);
+    veskar::bCodeplugSaved = true;
 }
 
 void ModeWindowTest::StoreContent(const ModeImage& image) {
@@ -496,7 +542,7 @@ void ModeWindowTest::StoreContent(const ModeImage& image) {
     for (std::size_t m = 0; m < image.modes.size(); ++m) {
         const auto mode = static_cast<std::int16_t>(m + 1);
         const ModeContent& content = image.modes[m];
-        if (content.rx != "Scan") {
+        if (!content.rxFromImage) {
             veskar::InitPersFld(veskar::mode_field::kRxFrequency, box.Handle(), mode);
             box.SetText(content.rx);
             EXPECT_EQ(veskar::EncipherPersInfo(veskar::mode_field::kRxFrequency, 0, mode), 0)

@@ -71,6 +71,9 @@ enum class FrontEnd { Low, Medium, High };
 // One mode as the fixture sets it and the window shows it.
 struct ModeContent {
     std::string rx;  // receive frequency as shown: "151.01250", or "Scan"
+    // The receive word is the image's own (a scan marker, an off-raster word), not stored after
+    // loading.
+    bool rxFromImage = false;
     std::string tx;  // transmit frequency as shown, or "Blank"
     SquelchSetting rxSquelch;
     SquelchSetting txSquelch;
@@ -121,8 +124,10 @@ struct ModeImage {
 ModeImage BuildModeImage(Model model, int modes = 4);
 // Mode i (from 1) of the fixture's content for the model.
 ModeContent KnownMode(Model model, int i);
-// The image with as many aliases as make the used length leave less room than one mode takes.
-ModeImage NearlyFullImage(Model model, int modes = 16);
+// The image with as many phone entries and aliases as make the used length leave less room
+// than one mode takes (AddSystem(3) answers 256, below the maximum of modes). Without
+// talkaround entries, adding them (AddSystem(7), 3 bytes a mode and 1) answers 256 as well.
+ModeImage NearlyFullImage(Model model, int modes = 8, bool talkaround = true);
 
 // Radio-wide option-button codes (bytes 5, 6, 7).
 inline constexpr std::uint8_t kTalkaround = 0x09;
@@ -135,6 +140,12 @@ void WithOptionButton(ModeImage& image, std::uint8_t code, int button = 0);
 void WithOptionBoard(ModeImage& image, std::uint8_t board);
 // The receive word of mode i set to the scan marker EE EE EE (its content rx "Scan").
 void WithScanMarker(ModeImage& image, int mode);
+// The receive word of mode i set to one whose frequency lies off the channel raster (136 - 160
+// and 150 - 174 MHz models: "147.26125", "150.99125"), so that its talkaround entry cannot be
+// derived: adding talkaround (AddSystem(7)) answers 1024, and so does adding a mode while
+// the image has talkaround entries when it is mode 1 (the new mode copies it). Storing the
+// receive box of that mode again is refused as off raster.
+void WithUnderivableTalkaround(ModeImage& image, int mode = 1);
 // Sets one byte of a mode record in the image (offset within the record).
 void SetModeByte(ModeImage& image, int mode, int offset, std::uint8_t value);
 // The record of mode i as the image holds it: the frequency words are FF FF FF (EE EE EE for
@@ -156,7 +167,8 @@ protected:
     // Opens the window again through command 3 (after it was closed).
     veskar::ModeWindow& ReopenMode();
 
-    // Loads the image through the archive path (and stores the content of a ModeImage).
+    // Loads the image through the archive path (and stores the content of a ModeImage); the
+    // data count as saved afterwards.
     void LoadImage(const fixtures::Image& image);
     void LoadImage(const ModeImage& image);
 
