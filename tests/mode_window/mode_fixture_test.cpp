@@ -78,12 +78,13 @@ TEST_P(ModeFixtureImages, LoadWithTheirKindBandCountsAndContent) {
         // The record holds the image's bytes, the frequency words and the bits their stores
         // write aside (transmit tuning range, receive clock spur).
         std::vector<std::uint8_t> record = ModeRecord(m);
+        EXPECT_EQ(record, LoadedRecord(m));
         std::vector<std::uint8_t> held = ImageRecord(image, m);
         for (int i = 1; i <= 6; ++i) {
             record[static_cast<std::size_t>(i)] = held[static_cast<std::size_t>(i)];
         }
-        record[11] &= 0xF8;
-        record[12] &= 0xBF;
+        record[11] &= static_cast<std::uint8_t>(~kTuningRangeMask);
+        record[12] &= static_cast<std::uint8_t>(~kSpurFlagMask);
         EXPECT_EQ(record, held);
 
         EXPECT_EQ(read.Text(field::kRxFrequency, m), expected.rx);

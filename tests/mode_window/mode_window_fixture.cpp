@@ -523,12 +523,25 @@ void ModeWindowTest::LoadImage(const fixtures::Image& image) {
     const std::filesystem::path path = archives / "MODES.ARC";
     shell_test::WriteBytes(path, shell_test::ArchiveContents(image));
     ReadArchive(path);
+    NoteLoadedRecords();
 }
 
 void ModeWindowTest::LoadImage(const ModeImage& image) {
     LoadImage(image.image);
     StoreContent(image);
     veskar::bCodeplugSaved = true;
+    NoteLoadedRecords();
+}
+
+void ModeWindowTest::NoteLoadedRecords() {
+    loaded_.clear();
+    for (int m = 1; m <= ModeCount(); ++m) {
+        loaded_.push_back(ModeRecord(m));
+    }
+}
+
+const std::vector<std::uint8_t>& ModeWindowTest::LoadedRecord(int mode) const {
+    return loaded_.at(static_cast<std::size_t>(mode - 1));
 }
 
 void ModeWindowTest::StoreContent(const ModeImage& image) {

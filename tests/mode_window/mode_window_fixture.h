@@ -68,6 +68,13 @@ std::string SquelchCodeText(const SquelchSetting& squelch);
 // Front-end selection of a repeater mode (optRXFESelect index).
 enum class FrontEnd { Low, Medium, High };
 
+// Bits the engine writes beside a frequency word when it stores one (also the fixture's own
+// stores after loading): byte 11 bits 2-0 the transmit tuning-range code, byte 12 bit 6 the
+// receive clock-spur flag, set for receive frequencies within 15 kHz of a multiple of about
+// 1.9872 MHz (e.g. 151.01250, mode 1 of the 150 - 174 MHz models).
+inline constexpr std::uint8_t kTuningRangeMask = 0x07;  // byte 11
+inline constexpr std::uint8_t kSpurFlagMask = 0x40;     // byte 12
+
 // One mode as the fixture sets it and the window shows it.
 struct ModeContent {
     std::string rx;  // receive frequency as shown: "151.01250", or "Scan"
@@ -172,6 +179,10 @@ protected:
     void LoadImage(const fixtures::Image& image);
     void LoadImage(const ModeImage& image);
 
+    // Mode i's record as the load left it (with the stored frequency words), before the window
+    // opened.
+    const std::vector<std::uint8_t>& LoadedRecord(int mode) const;
+
     // Records through the exports.
     static std::uint8_t ModeByte(int mode, int offset);
     static std::vector<std::uint8_t> ModeRecord(int mode);  // 15 or 16 bytes
@@ -217,8 +228,10 @@ protected:
 
 private:
     void StoreContent(const ModeImage& image);
+    void NoteLoadedRecords();
 
     std::unique_ptr<toolkit::Window> host_;  // hidden controls the fixture binds and stores
+    std::vector<std::vector<std::uint8_t>> loaded_;
 };
 
 }  // namespace mode_test
