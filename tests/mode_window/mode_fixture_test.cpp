@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "mode_window_fixture.h"
+#include "shell/forms.h"
 #include "shell/quendal_api.h"
 #include "shell/shared_state.h"
+#include "toolkit/activation.h"
 #include "toolkit/combo_box.h"
 #include "toolkit/text_box.h"
 #include "toolkit/window.h"
@@ -206,6 +208,20 @@ TEST_F(ModeFixture, AddingAModeCopiesAnUnderivableModeOne) {
     LoadImage(image);
     EXPECT_EQ(veskar::AddSystem(3), 1024);
     EXPECT_EQ(ModeCount(), 4);
+}
+
+TEST_F(ModeFixture, OpensTheWindowActiveAndClosesItFromTheControlMenu) {
+    const ModeImage image = BuildModeImage(Model::Repeater146, 3);
+    veskar::ModeWindow& window = OpenMode(image);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(toolkit::ActivationTracker::Instance().Active(), &window);
+    EXPECT_TRUE(veskar::bCodeplugSaved);
+    EXPECT_EQ(RxText(), image.modes[0].rx);
+    ClickTab(3);
+    EXPECT_EQ(TxText(), image.modes[2].tx);
+    EXPECT_TRUE(CloseFromControlMenu());
+    EXPECT_FALSE(veskar::Forms().IsLoaded("frmMode"));
+    EXPECT_EQ(ReopenMode().txtFreq[0].Text(), image.modes[0].rx);
 }
 
 }  // namespace
