@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include <QTabBar>
+
 #include "shell/shared_state.h"
 #include "shell/utility.h"
 #include "toolkit/geometry.h"
@@ -20,7 +22,7 @@ constexpr int kPageDown = 34;
 constexpr std::int16_t kPageKeysHint = 135;
 
 // Client area of the window in twips: the tab control at its tallest and the button bar below.
-constexpr int kClientWidth = 9840;
+constexpr int kClientWidth = 10440;
 constexpr int kClientHeight = 6360;
 
 // Heights of one line of each kind of control.
@@ -38,6 +40,8 @@ constexpr int kSideBoxWidth = 1560;
 constexpr int kSpinWidth = 240;
 constexpr int kSideRowTop = 300;
 constexpr int kSideRowStep = 360;
+// The column right of them.
+constexpr int kRightWidth = 2880;
 
 }  // namespace
 
@@ -120,6 +124,8 @@ void ModeWindow::BuildControls() {
     fraCopyMode.SetVisible(false);
 
     txtProfile.SetVisible(false);
+    // Shown for a portable's scan mode only.
+    cmdScan.SetVisible(false);
 }
 
 void ModeWindow::PlaceControls() {
@@ -129,7 +135,9 @@ void ModeWindow::PlaceControls() {
     // The tab control with the control set over it; the three values the layout rule moves
     // are those of fewer than 9 modes.
     Place(tabPers, 0, 0, kClientWidth, 4800);
-    Place(fraPersonality, 120, 340, 9600, 4380);
+    // More tabs than the row holds: the row scrolls, every caption whole.
+    tabPers.TabBar().setUsesScrollButtons(true);
+    Place(fraPersonality, 120, 340, 10200, 4380);
 
     // First row: the mode number, the spacing, the portable's channel type and Scan.
     Place(Frame1, 120, 60, 2000, 720);
@@ -181,27 +189,27 @@ void ModeWindow::PlaceControls() {
     Place(optPwr[1], 1300, 280, 1100, kButtonHeight);
 
     // Right column: mobile and portable.
-    Place(fraLCDDisp, 7160, 840, 2320, 1000);
-    Place(optLCD[0], 120, 260, 1000, kButtonHeight);
-    Place(optLCD[1], 1180, 260, 1000, kButtonHeight);
-    Place(cboAlias, 120, 580, 2080, kComboHeight);
-    Place(fraLocDist, 7160, 1900, 2320, 700);
-    Place(optLocDX[1], 120, 300, 1000, kButtonHeight);
-    Place(optLocDX[0], 1180, 300, 1060, kButtonHeight);
-    Place(fraPortable, 7160, 1900, 2320, 1500);
-    Place(lblBatterySaver, 120, 290, 1140, kLabelHeight);
-    Place(cboBatterySaver, 1260, 240, 940, kComboHeight);
-    Place(chkDyAudioLevel, 120, 640, 2100, kButtonHeight);
-    Place(chkVOX, 120, 920, 2100, kButtonHeight);
-    Place(chkRSSI, 120, 1200, 2100, kButtonHeight);
+    Place(fraLCDDisp, 7160, 840, kRightWidth, 1000);
+    Place(optLCD[0], 120, 260, 1200, kButtonHeight);
+    Place(optLCD[1], 1380, 260, 1200, kButtonHeight);
+    Place(cboAlias, 120, 580, 2400, kComboHeight);
+    Place(fraLocDist, 7160, 1900, kRightWidth, 700);
+    Place(optLocDX[1], 120, 300, 1200, kButtonHeight);
+    Place(optLocDX[0], 1380, 300, 1300, kButtonHeight);
+    Place(fraPortable, 7160, 1900, kRightWidth, 1500);
+    Place(lblBatterySaver, 120, 290, 1380, kLabelHeight);
+    Place(cboBatterySaver, 1500, 240, 1240, kComboHeight);
+    Place(chkDyAudioLevel, 120, 640, 2640, kButtonHeight);
+    Place(chkVOX, 120, 920, 2640, kButtonHeight);
+    Place(chkRSSI, 120, 1200, 2640, kButtonHeight);
 
     // Right column: repeater.
-    Place(fraEchoDisplay, 7160, 840, 2320, 640);
+    Place(fraEchoDisplay, 7160, 840, kRightWidth, 640);
     Place(txtChanAlias, 120, 260, 540, kBoxHeight);
-    Place(fraTot, 7160, 1540, 2320, 640);
+    Place(fraTot, 7160, 1540, kRightWidth, 640);
     Place(txtTot, 120, 260, 660, kBoxHeight);
     Place(spnTot, 810, 260, kSpinWidth, kBoxHeight);
-    Place(fraRXFESelect, 7160, 2240, 2320, 1040);
+    Place(fraRXFESelect, 7160, 2240, kRightWidth, 1040);
     Place(optRXFESelect[0], 120, 240, 2000, kButtonHeight);
     Place(optRXFESelect[1], 120, 480, 2000, kButtonHeight);
     Place(optRXFESelect[2], 120, 720, 2000, kButtonHeight);
@@ -213,7 +221,7 @@ void ModeWindow::PlaceControls() {
     for (int i = 0; i < 7; ++i) {
         Place(*buttons[i], 120 + i * 1060, 300, 1000, kCommandHeight);
     }
-    Place(fraCopyMode, 7680, 4800, 2160, 900);
+    Place(fraCopyMode, 7740, 4800, 2160, 900);
     Place(lblFrom, 90, 270, 420, kLabelHeight);
     Place(txtFrom, 510, 240, 390, kBoxHeight);
     Place(lblTo, 1020, 270, 300, kLabelHeight);
