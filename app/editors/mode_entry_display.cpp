@@ -87,8 +87,9 @@ void ModeWindow::OnAliasKeyPress(int& key) {
 void ModeWindow::ChooseAlias() {
     bAliasTyped = false;
     if (cboAlias.Text().empty()) {
-        OnDisplayChoiceClick(kModeNumberShown);
+        // "Mode #" is selected first: the Click logic stores the choice the frame shows.
         SelectQuietly(optLCD[kModeNumberShown]);
+        OnDisplayChoiceClick(kModeNumberShown);
         return;
     }
     DirectAliasInput(kModeKind, cboAlias.Handle(), nCurMode);

@@ -126,9 +126,10 @@ void ModeWindow::ShowChannelControls(bool show) {
 }
 
 void ModeWindow::ApplyTxInhibitRule(bool clearing) {
-    const bool disable =
-        (cboBatterySaver.Text() != entry_texts::kOff || txtFreq[1].Text() == entry_texts::kBlank) &&
-        cboSquelchType[0].Text() == entry_texts::kCarrier;
+    // A transmit box the "B" key left ("BBlank") is read as blank: the rule runs as it is left.
+    const bool disable = (cboBatterySaver.Text() != entry_texts::kOff ||
+                          entry_texts::IsBlankTransmit(txtFreq[1].Text())) &&
+                         cboSquelchType[0].Text() == entry_texts::kCarrier;
     chkTXInhibit.SetEnabled(!disable);
     if (disable && clearing) {
         chkTXInhibit.SetValue(0);

@@ -1,5 +1,7 @@
 // The Mode window's squelch rules (the transmit side follows the receive side), the mouse moves
 // that commit them, and the battery saver, channel spacing and automatic power boxes.
+#include <string>
+
 #include "editors/mode_entry_keys.h"
 #include "editors/mode_window.h"
 #include "shell/message_box.h"
@@ -129,10 +131,13 @@ void ModeWindow::OnReceiveFrameMouseMove() {
 }
 
 void ModeWindow::OnTabsMouseMove() {
-    // A tone squelch left without a code falls back to carrier squelch.
+    // A tone squelch left without a code falls back to carrier squelch. The engine shows a
+    // default tone for a tone squelch without one, so a box without a code is one whose code
+    // was erased (or that reads "Blank").
     for (int side = 0; side < 2; ++side) {
+        const std::string code = cboSquelchCode[side].Text();
         if (cboSquelchType[side].Text() == entry_texts::kTone &&
-            cboSquelchCode[side].Text() == entry_texts::kBlank) {
+            (code == entry_texts::kBlank || code.find_first_not_of(' ') == std::string::npos)) {
             cboSquelchType[side].SetText(entry_texts::kCarrier);
             Store(TypeField(side), cboSquelchType[side]);
             Rebind(CodeField(side), cboSquelchCode[side]);
