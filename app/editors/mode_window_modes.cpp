@@ -285,8 +285,10 @@ void ModeWindow::OnTabClick(int previousTab) {
     if (!bEventsOn) {
         return;
     }
+    // The alias commit clears nLastTypedField: the box typed into is taken before it runs.
+    const std::int16_t typed = nLastTypedField;
     CommitAlias();
-    switch (nLastTypedField) {
+    switch (typed) {
         case kRxFrequency:
             FrequencyLostFocus(0);
             break;

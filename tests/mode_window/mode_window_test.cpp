@@ -436,3 +436,441 @@ TEST_F(ModeWindowBindings, RepeaterControlsWriteTheirFields) {
 
 }  // namespace
 }  // namespace mode_test
+
+namespace mode_test {
+namespace {
+
+// Status texts and box lines the window shows.
+constexpr const char* kAddedFive = "Added mode #5 to the list.";
+constexpr const char* kDeleteSuccessful = "Delete Successful";
+constexpr const char* kScanNotAvailable =
+    "The Scan Features window is not available in this version.";
+constexpr const char* kRadioWideNotAvailable =
+    "The Radio Wide window is not available in this version.";
+
+class ModeWindowKinds : public ModeWindowTest {};
+
+TEST_F(ModeWindowKinds, ShowTheFramesOfTheirKind) {
+    struct Shown {
+        const char* control;
+        bool mobile, portable, portable2, repeater;
+    };
+    const Shown shown[] = {
+        {"fraLCDDisp", true, false, false, false},
+        {"fraPhoneSigSys", true, true, false, false},
+        {"fraLocDist", true, false, false, false},
+        {"fraPortable", false, true, true, false},
+        {"fraChanType", false, true, false, false},
+        {"fraEchoDisplay", false, false, false, true},
+        {"fraTot", false, false, false, true},
+        {"fraRXFESelect", false, false, false, false},
+        {"chkSimpleSelcall", true, true, true, false},
+        {"cboSigSysNum(0)", true, true, false, true},
+        {"cmdScan", false, false, false, false},
+    };
+    const auto control = [](ModeWindow& w, std::string_view name) -> toolkit::Control& {
+        const std::pair<const char*, toolkit::Control*> controls[] = {
+            {"fraLCDDisp", &w.fraLCDDisp},
+            {"fraPhoneSigSys", &w.fraPhoneSigSys},
+            {"fraLocDist", &w.fraLocDist},
+            {"fraPortable", &w.fraPortable},
+            {"fraChanType", &w.fraChanType},
+            {"fraEchoDisplay", &w.fraEchoDisplay},
+            {"fraTot", &w.fraTot},
+            {"fraRXFESelect", &w.fraRXFESelect},
+            {"chkSimpleSelcall", &w.chkSimpleSelcall},
+            {"cboSigSysNum(0)", &w.cboSigSysNum[0]},
+            {"cmdScan", &w.cmdScan}};
+        for (const auto& [n, c] : controls) {
+            if (n == name) {
+                return *c;
+            }
+        }
+        throw std::out_of_range(std::string(name));
+    };
+    const struct {
+        Model model;
+        int modes;
+        bool Shown::*expected;
+    } kinds[] = {{Model::Mobile150, 4, &Shown::mobile},
+                 {Model::Portable150, 4, &Shown::portable},
+                 {Model::Portable2Mode150, 2, &Shown::portable2},
+                 {Model::Repeater444, 4, &Shown::repeater}};
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(InfoOf(kind.model).modelNumber);
+        ModeWindow& window = OpenMode(BuildModeImage(kind.model, kind.modes));
+        for (const Shown& s : shown) {
+            EXPECT_EQ(control(window, s.control).Visible(), s.*kind.expected) << s.control;
+        }
+        if (kind.model == Model::Portable2Mode150) {
+            // The check boxes take the place of the phone system.
+            EXPECT_EQ(toolkit::Top(window.fraBCLXSC), toolkit::Top(window.fraPhoneSigSys));
+        }
+    }
+}
+
+TEST_F(ModeWindowKinds, OptionButtonsHoldingAChoiceSwitchItsControlsOff) {
+    // Mobile: local or distance, and the power.
+    ModeImage mobile = BuildModeImage(Model::Mobile150, 4);
+    ModeWindow* window = &OpenMode(mobile);
+    EXPECT_TRUE(window->fraLocDist.Enabled());
+    EXPECT_TRUE(window->optLocDX[0].Enabled());
+    EXPECT_TRUE(window->fraPower.Enabled());
+    EXPECT_TRUE(window->optPwr[1].Enabled());
+    EXPECT_FALSE(window->chkRSSI.Enabled());
+
+    WithOptionButton(mobile, kLocalDistance, 1);
+    WithOptionButton(mobile, kHiLowPower, 2);
+    window = &OpenMode(mobile);
+    EXPECT_FALSE(window->fraLocDist.Enabled());
+    EXPECT_FALSE(window->optLocDX[0].Enabled());
+    EXPECT_FALSE(window->optLocDX[1].Enabled());
+    EXPECT_FALSE(window->fraPower.Enabled());
+    EXPECT_FALSE(window->optPwr[0].Enabled());
+    EXPECT_FALSE(window->optPwr[1].Enabled());
+    EXPECT_TRUE(window->chkRSSI.Enabled());
+
+    // Repeater: the busy boxes only while it works as a base station.
+    LoadImage(BuildModeImage(Model::Repeater444, 4));
+    veskar::EncipherBit(101, 0, 3, 2);
+    window = &ReopenMode();
+    EXPECT_FALSE(window->chkTXInhibit.Enabled());
+    EXPECT_FALSE(window->chkBusyChan.Enabled());
+    veskar::EncipherBit(101, 0, 3, 0);
+    ClickTab(2);
+    EXPECT_TRUE(window->chkTXInhibit.Enabled());
+    EXPECT_TRUE(window->chkBusyChan.Enabled());
+}
+
+class ModeWindowMoves : public ModeWindowTest {};
+
+TEST_F(ModeWindowMoves, PageKeysStepThroughTheModesAndWrapAround) {
+    ModeWindow& window = OpenMode(BuildModeImage(Model::Mobile150, 16));
+    const struct {
+        int from;
+        Qt::Key key;
+        int to;
+    } cases[] = {{2, Qt::Key_PageDown, 3},
+                 {16, Qt::Key_PageDown, 1},
+                 {1, Qt::Key_PageUp, 16},
+                 {16, Qt::Key_PageUp, 15}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to));
+        window.tabPers.SetTab(c.from - 1);
+        Settle();
+        ASSERT_EQ(window.txtActivePers.Text(), std::to_string(c.from));
+        veskar::bCodeplugSaved = true;
+        Focus(window.txtActivePers);
+        PressKey(c.key);
+        EXPECT_EQ(window.txtActivePers.Text(), std::to_string(c.to));
+        EXPECT_EQ(window.tabPers.Tab(), c.to - 1);
+        EXPECT_EQ(RxText(), KnownMode(Model::Mobile150, c.to).rx);
+        EXPECT_TRUE(veskar::bCodeplugSaved);
+    }
+}
+
+TEST_F(ModeWindowMoves, TheModeNumberTakesNoTypingAndNamesThePageKeys) {
+    ModeWindow& window = OpenMode(BuildModeImage(Model::Mobile150, 4));
+    EXPECT_EQ(window.txtActivePers.focusPolicy(), Qt::ClickFocus);
+    Focus(window.txtActivePers);
+    EXPECT_EQ(StatusText(), "Use PageUp/PageDown for Previous/Next Mode.");
+    Type("3");
+    PressKey(Qt::Key_Backspace);
+    EXPECT_EQ(window.txtActivePers.Text(), "1");
+    EXPECT_EQ(RxText(), KnownMode(Model::Mobile150, 1).rx);
+}
+
+TEST_F(ModeWindowMoves, AnotherTabCommitsTheFrequencyTypedFirst) {
+    // By the mouse (the click takes the focus) and by the program (no focus moves).
+    const struct {
+        const char* how;
+        bool click;
+    } cases[] = {{"clicked", true}, {"selected", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        ModeWindow& window = OpenMode(BuildModeImage(Model::Mobile150, 4));
+        TypeInto(window.txtFreq[0], "151.02500");
+        if (c.click) {
+            ClickTab(2);
+        } else {
+            window.tabPers.SetTab(1);
+            Settle();
+        }
+        EXPECT_EQ(window.txtActivePers.Text(), "2");
+        EXPECT_EQ(RxText(), KnownMode(Model::Mobile150, 2).rx);
+        EXPECT_FALSE(veskar::bCodeplugSaved);
+        ClickTab(1);
+        EXPECT_EQ(RxText(), "151.02500");
+    }
+}
+
+class ModeWindowAdd : public ModeWindowTest {
+protected:
+    void ExpectLayout(int personalityTop, int tabHeight, int infoTop) {
+        EXPECT_EQ(toolkit::Top(mode().fraPersonality), personalityTop);
+        EXPECT_EQ(toolkit::Height(mode().tabPers), tabHeight);
+        EXPECT_EQ(toolkit::Top(mode().fraInfo), infoTop);
+        EXPECT_EQ(toolkit::Left(mode().fraPersonality), 120);
+    }
+};
+
+TEST_F(ModeWindowAdd, ShowsTheNewModeACopyOfModeOne) {
+    ModeWindow& window = OpenMode(BuildModeImage(Model::Mobile150, 4));
+    EXPECT_FALSE(window.tabPers.TabVisible(4));
+    Click(window.cmdAddPers);
+    EXPECT_EQ(ModeCount(), 5);
+    EXPECT_EQ(window.TotPers, 5);
+    EXPECT_EQ(window.lblMaxPers.Text(), "5");
+    EXPECT_TRUE(window.tabPers.TabVisible(4));
+    EXPECT_EQ(window.tabPers.Tab(), 4);
+    EXPECT_EQ(window.txtActivePers.Text(), "5");
+    EXPECT_EQ(StatusText(), kAddedFive);
+    EXPECT_EQ(RxText(), KnownMode(Model::Mobile150, 1).rx);
+    EXPECT_EQ(TxText(), KnownMode(Model::Mobile150, 1).tx);
+    EXPECT_FALSE(veskar::bCodeplugSaved);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(ModeWindowAdd, RefusedAtTheMaximumAndWithAFullImage) {
+    const struct {
+        const char* name;
+        ModeImage image;
+        int modes;
+        const char* status;
+        const char* box;
+    } cases[] = {
+        {"maximum", BuildModeImage(Model::Mobile136, 24), 24, "Adjustment At MAXIMUM Value.",
+         "You have reached the maximum number of modes\rallowed. No new modes will be added."},
+        {"full", NearlyFullImage(Model::Mobile150, 8), 8, "Codeplug is Full.",
+         "You do not have enough space to add any more\rpersonalities. To free up space you can "
+         "delete\rfrom the phone list, alias list, or signalling\rsystems. Also, removing "
+         "Talkaround can free up space."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModeWindow& window = OpenMode(c.image);
+        boxes.clear();
+        std::vector<std::string> statusAtBox;
+        onBox = [&](const platform::MessageBoxRequest&) { statusAtBox.push_back(StatusText()); };
+        Click(window.cmdAddPers);
+        onBox = nullptr;
+        EXPECT_EQ(ModeCount(), c.modes);
+        EXPECT_EQ(window.lblMaxPers.Text(), std::to_string(c.modes));
+        EXPECT_EQ(window.txtActivePers.Text(), "1");
+        ASSERT_EQ(boxes.size(), 1U);
+        EXPECT_EQ(BoxText(0), c.box);
+        EXPECT_EQ(boxes[0].caption, "Warning");
+        EXPECT_EQ(statusAtBox, std::vector<std::string>{c.status});
+    }
+}
+
+TEST_F(ModeWindowAdd, TheLayoutFollowsTheTabRowsTheModesNeed) {
+    OpenMode(BuildModeImage(Model::Mobile150, 8));
+    ExpectLayout(340, 4800, 4800);
+    Click(mode().cmdAddPers);
+    ExpectLayout(640, 5100, 5100);
+
+    OpenMode(BuildModeImage(Model::Mobile150, 16));
+    ExpectLayout(640, 5100, 5100);
+    Click(mode().cmdAddPers);
+    ExpectLayout(940, 5400, 5400);
+
+    // Back below 9 by a deletion.
+    OpenMode(BuildModeImage(Model::Mobile150, 9));
+    answers = {6};
+    Click(mode().cmdDelPers);
+    ExpectLayout(340, 4800, 4800);
+}
+
+TEST_F(ModeWindowAdd, ARepeatersTenthModeTakesItsNumberAsLedAlias) {
+    ModeWindow& window = OpenMode(BuildModeImage(Model::Repeater444, 8));
+    Click(window.cmdAddPers);
+    Click(window.cmdAddPers);
+    EXPECT_EQ(window.txtActivePers.Text(), "10");
+    EXPECT_EQ(window.txtChanAlias.Text(), "10");
+    EXPECT_EQ(ModeByte(10, 0), 0x10);
+}
+
+class ModeWindowDelete : public ModeWindowTest {};
+
+TEST_F(ModeWindowDelete, ShowsTheModeThatTakesThePlace) {
+    const struct {
+        int deleted;
+        const char* shown;
+        int shownContent;  // the fixture's mode now shown
+        bool alias;        // the deleted mode showed its own alias, which goes with it
+    } cases[] = {{1, "1", 2, true}, {3, "2", 2, true}, {2, "1", 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("mode " + std::to_string(c.deleted));
+        ModeWindow& window = OpenMode(BuildModeImage(Model::Mobile150, 3));
+        ClickTab(c.deleted);
+        boxes.clear();
+        answers = {6};
+        Click(window.cmdDelPers);
+        ASSERT_EQ(boxes.size(), c.alias ? 2U : 1U);
+        if (c.alias) {
+            EXPECT_EQ(BoxText(1), "Deleting alias from Alias list.");
+        }
+        EXPECT_EQ(BoxText(0),
+                  "Deleting Mode " + std::to_string(c.deleted) + "\rDo you want to continue ?");
+        EXPECT_EQ(boxes[0].caption, "Warning");
+        EXPECT_EQ(ModeCount(), 2);
+        EXPECT_EQ(window.TotPers, 2);
+        EXPECT_EQ(window.lblMaxPers.Text(), "2");
+        EXPECT_FALSE(window.tabPers.TabVisible(2));
+        EXPECT_EQ(window.txtActivePers.Text(), c.shown);
+        EXPECT_EQ(window.tabPers.Tab(), std::stoi(c.shown) - 1);
+        EXPECT_EQ(RxText(), KnownMode(Model::Mobile150, c.shownContent).rx);
+        EXPECT_EQ(StatusText(), kDeleteSuccessful);
+        EXPECT_FALSE(veskar::bCodeplugSaved);
+    }
+}
+
+TEST_F(ModeWindowDelete, NoKeepsTheModeAndTheLastModeStays) {
+    ModeWindow& window = OpenMode(BuildModeImage(Model::Mobile150, 3));
+    answers = {7};
+    Click(window.cmdDelPers);
+    EXPECT_EQ(ModeCount(), 3);
+    EXPECT_EQ(window.lblMaxPers.Text(), "3");
+    EXPECT_TRUE(veskar::bCodeplugSaved);
+
+    ModeWindow& single = OpenMode(BuildModeImage(Model::Mobile150, 1));
+    boxes.clear();
+    Click(single.cmdDelPers);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(ModeCount(), 1);
+    EXPECT_EQ(StatusText(), "Adjustment At MINIMUM Value.");
+}
+
+TEST_F(ModeWindowDelete, TheLastConventionalModeBesideTheScanModeStays) {
+    ModeImage image = BuildModeImage(Model::Portable2Mode150, 2);
+    WithScanMarker(image, 2);
+    for (const int shown : {1, 2}) {
+        SCOPED_TRACE("on mode " + std::to_string(shown));
+        ModeWindow& window = OpenMode(image);
+        ASSERT_EQ(ScanMode(), 2);
+        ClickTab(shown);
+        boxes.clear();
+        Click(window.cmdDelPers);
+        EXPECT_TRUE(boxes.empty());
+        EXPECT_EQ(ModeCount(), 2);
+        EXPECT_EQ(StatusText(), "Can not delete the last conventional channel.");
+    }
+
+    // Scanning switched by an option button: the scan mode is no obstacle.
+    WithOptionButton(image, kScanNuisanceDelete);
+    ModeWindow& window = OpenMode(image);
+    ASSERT_EQ(ScanMode(), 255);
+    answers = {6};
+    Click(window.cmdDelPers);
+    EXPECT_EQ(ModeCount(), 1);
+    EXPECT_EQ(StatusText(), kDeleteSuccessful);
+}
+
+class ModeWindowCopy : public ModeWindowTest {
+protected:
+    // Copy, then the two numbers typed.
+    void StartCopy(std::string_view from, std::string_view to) {
+        Click(mode().cmdCopy);
+        EXPECT_TRUE(mode().fraCopyMode.Visible());
+        EXPECT_FALSE(mode().fraInfo.Enabled());
+        for (const auto& [box, text] :
+             {std::pair{&mode().txtFrom, from}, std::pair{&mode().txtTo, to}}) {
+            TypeInto(*box, text);
+            if (text.empty()) {
+                PressKey(Qt::Key_Backspace);
+            }
+        }
+    }
+};
+
+TEST_F(ModeWindowCopy, CopiesAModeOverAnother) {
+    ModeWindow& window = OpenMode(BuildModeImage(Model::Mobile150, 3));
+    ClickTab(3);
+    Click(window.cmdCopy);
+    EXPECT_EQ(window.txtFrom.Text(), "3");
+    EXPECT_EQ(window.txtFrom.MaxLength(), 2);
+    EXPECT_EQ(window.txtTo.MaxLength(), 2);
+    Click(window.cmdCancel);
+
+    // Onto the mode shown: it shows the copy.
+    StartCopy("1", "3");
+    Click(window.cmdOK);
+    EXPECT_EQ(StatusText(), "Copy Successful");
+    EXPECT_FALSE(window.fraCopyMode.Visible());
+    EXPECT_TRUE(window.fraInfo.Enabled());
+    EXPECT_EQ(window.txtActivePers.Text(), "3");
+    EXPECT_EQ(RxText(), KnownMode(Model::Mobile150, 1).rx);
+    EXPECT_EQ(window.cboSigSysNum[0].Text(), SystemText(RadioKind::Mobile, 2));
+    EXPECT_FALSE(veskar::bCodeplugSaved);
+
+    // Onto another mode: the mode shown stays as it is.
+    StartCopy("2", "1");
+    Click(window.cmdOK);
+    EXPECT_EQ(RxText(), KnownMode(Model::Mobile150, 1).rx);
+    ClickTab(1);
+    EXPECT_EQ(RxText(), KnownMode(Model::Mobile150, 2).rx);
+    EXPECT_EQ(window.cboSquelchType[0].Text(), "TQY");
+}
+
+TEST_F(ModeWindowCopy, RefusesNumbersOutsideTheModesAndCancels) {
+    const struct {
+        const char* from;
+        const char* to;
+        const char* status;
+    } refused[] = {{"1", "4", "Valid Range is:  1 - 3"},
+                   {"0", "2", "Valid Range is:  1 - 3"},
+                   {".", "2", "Not A Valid Entry."},
+                   {"1", "", "Not A Valid Entry."}};
+    ModeWindow& window = OpenMode(BuildModeImage(Model::Mobile150, 3));
+    const std::vector<std::uint8_t> second = ModeRecord(2);
+    for (const auto& c : refused) {
+        SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
+        StartCopy(c.from, c.to);
+        Click(window.cmdOK);
+        EXPECT_EQ(StatusText(), c.status);
+        EXPECT_TRUE(window.fraCopyMode.Visible());
+        EXPECT_FALSE(window.fraInfo.Enabled());
+        Click(window.cmdCancel);
+        EXPECT_EQ(StatusText(), "Operation Was Aborted.");
+        EXPECT_FALSE(window.fraCopyMode.Visible());
+        EXPECT_TRUE(window.fraInfo.Enabled());
+    }
+    EXPECT_EQ(ModeRecord(2), second);
+    EXPECT_TRUE(veskar::bCodeplugSaved);
+}
+
+class ModeWindowReset : public ModeWindowTest {};
+
+TEST_F(ModeWindowReset, RestoresEveryFieldOfTheModeAsShown) {
+    ModeWindow& window = OpenMode(BuildModeImage(Model::Mobile150, 4));
+    ClickTab(2);
+    const std::vector<std::uint8_t> shown = ModeRecord(2);
+    TypeInto(window.txtFreq[0], "151.55000");
+    TypeInto(window.txtFreq[1], "155.52500");
+    Choose(window.cboSquelchType[0], "DQY");
+    Click(window.optPwr[1]);
+    Click(window.optChanSp0[0]);
+    Click(window.optLocDX[1]);
+    Choose(window.cboSigSysNum[0], "None, #0");
+    Focus(window.txtActivePers);
+    ASSERT_NE(ModeRecord(2), shown);
+
+    Click(window.cmdReset);
+    EXPECT_EQ(ModeRecord(2), shown);
+    const ModeContent content = KnownMode(Model::Mobile150, 2);
+    EXPECT_EQ(RxText(), content.rx);
+    EXPECT_EQ(TxText(), content.tx);
+    EXPECT_EQ(window.cboSquelchType[0].Text(), "TQY");
+    EXPECT_EQ(window.cboSquelchCode[0].Text(), SquelchCodeText(content.rxSquelch));
+    EXPECT_EQ(window.cboSquelchType[1].Text(), "TQY");
+    EXPECT_TRUE(window.optPwr[0].Value());
+    EXPECT_TRUE(window.optChanSp0[1].Value());
+    EXPECT_TRUE(window.optLocDX[0].Value());
+    EXPECT_EQ(window.chkBusyChan.Value(), 1);
+    EXPECT_EQ(window.cboSigSysNum[0].Text(), SystemText(RadioKind::Mobile, 3));
+    EXPECT_EQ(window.txtActivePers.Text(), "2");
+}
+
+}  // namespace
+}  // namespace mode_test
