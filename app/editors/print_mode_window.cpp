@@ -1,8 +1,8 @@
 #include "editors/print_mode_window.h"
 
 #include <charconv>
-#include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include <QGridLayout>
@@ -103,9 +103,8 @@ std::string SquelchColumns(const ModeWindow& mode, int side, std::string_view le
 
 // The summary line of the mode the Mode window shows, number m.
 std::string SummaryLine(const ModeWindow& mode, int m) {
-    const bool radio = !bRepeater;
     std::string line = Format(m, "00") + " ";
-    if (!radio) {
+    if (bRepeater) {
         line += Format(mode.txtChanAlias.Text(), "!@@@@@@@@");
     } else if (mode.optLCD[1].Value()) {
         line += Format(mode.cboAlias.Text(), "!@@@@@@@@");
@@ -116,14 +115,14 @@ std::string SummaryLine(const ModeWindow& mode, int m) {
     line += " " + Format(mode.txtFreq[kTransmit].Text(), "@@@@@@@@@");
     line += SquelchColumns(mode, kReceive, " ");
     line += SquelchColumns(mode, kTransmit, "   ");
-    if (radio) {
-        line += mode.cboPhoneSysNum.Text().starts_with("None") ? "   N" : "   Y";
-    } else {
+    if (bRepeater) {
         line += "   " + Format(mode.txtTot.Text(), "!@@");
+    } else {
+        line += mode.cboPhoneSysNum.Text().starts_with("None") ? "   N" : "   Y";
     }
     line += "   " + Format(SignallingShortName(mode.cboSigSysNum[kReceive].Text()), "!@@@@");
     line += " " + Format(SignallingShortName(mode.cboSigSysNum[kTransmit].Text()), "!@@@@");
-    if (radio) {
+    if (!bRepeater) {
         line += Checked(mode.chkSimpleSelcall) ? "  ENABLED" : "  DISABLED";
     }
     line += mode.optPwr[0].Value() ? "   LOW " : "   HIGH";
@@ -251,13 +250,10 @@ void PrintModeWindow::BuildControls() {
 
 void PrintModeWindow::OnPrint() {
     ModeWindow& mode = Forms().Get<ModeWindow>("frmMode");
-    if (optPrint[0].Value()) {
-        PrintReport(
-            *this, [&mode] { return ModeSummaryReport(mode); }, kPlainPrintFailure);
-    } else {
-        PrintReport(
-            *this, [&mode] { return ModeFullReport(mode); }, kPlainPrintFailure);
-    }
+    const ReportBuild build = optPrint[0].Value()
+                                  ? ReportBuild([&mode] { return ModeSummaryReport(mode); })
+                                  : ReportBuild([&mode] { return ModeFullReport(mode); });
+    PrintReport(*this, build, kPlainPrintFailure);
     UnloadWindow();
 }
 
