@@ -10,8 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "mode_window_fixture.h"
+#include "shell/forms.h"
+#include "shell/main_window.h"
 #include "shell/quendal_api.h"
 #include "shell/shared_state.h"
+#include "shell/utility.h"
 #include "toolkit/geometry.h"
 
 namespace mode_test {
@@ -30,6 +33,21 @@ struct Bits {
 // transmit tuning-range code (their values are the engine's to derive).
 const std::vector<Bits> kRxWord = {{1, 0xFF, 0}, {2, 0xFF, 0}, {3, 0xFF, 0}, {12, 0x40, 0}};
 const std::vector<Bits> kTxWord = {{4, 0xFF, 0}, {5, 0xFF, 0}, {6, 0xFF, 0}, {11, 0x07, 0}};
+
+// Status texts and box lines the window shows.
+constexpr const char* kAddedFive = "Added mode #5 to the list.";
+constexpr const char* kDeleteSuccessful = "Delete Successful";
+constexpr const char* kScanNotAvailable =
+    "The Scan Features window is not available in this version.";
+constexpr const char* kRadioWideNotAvailable =
+    "The Radio Wide window is not available in this version.";
+
+constexpr const char* kTalkaroundWarning =
+    "An Option Button is set to TalkAround\rand you do not have enough memory to add\rTalkAround. "
+    "You need to remove TalkAround\ras an Option Button choice.";
+constexpr const char* kTalkaroundNotEncoded =
+    "Talkaround could not be encoded into the codeplug.\rTry another RX frequency or disable "
+    "Talkaround.";
 
 // One edit: on `mode`, `edit` changes a control as the user does; the record then holds
 // `writes` and differs nowhere else but in the bits of `derived`; after the window has shown
@@ -434,20 +452,7 @@ TEST_F(ModeWindowBindings, RepeaterControlsWriteTheirFields) {
     Run(image, cases, [] { veskar::EncipherBit(101, 0, 3, 0); });
 }
 
-}  // namespace
-}  // namespace mode_test
-
-namespace mode_test {
-namespace {
-
 // Status texts and box lines the window shows.
-constexpr const char* kAddedFive = "Added mode #5 to the list.";
-constexpr const char* kDeleteSuccessful = "Delete Successful";
-constexpr const char* kScanNotAvailable =
-    "The Scan Features window is not available in this version.";
-constexpr const char* kRadioWideNotAvailable =
-    "The Radio Wide window is not available in this version.";
-
 class ModeWindowKinds : public ModeWindowTest {};
 
 TEST_F(ModeWindowKinds, ShowTheFramesOfTheirKind) {
@@ -870,6 +875,323 @@ TEST_F(ModeWindowReset, RestoresEveryFieldOfTheModeAsShown) {
     EXPECT_EQ(window.chkBusyChan.Value(), 1);
     EXPECT_EQ(window.cboSigSysNum[0].Text(), SystemText(RadioKind::Mobile, 3));
     EXPECT_EQ(window.txtActivePers.Text(), "2");
+}
+
+class ModeWindowLeaving : public ModeWindowTest {
+protected:
+    void TearDown() override {
+        veskar::ScanPriorityChannel = 0;
+        veskar::ScanHomeChannel = 0;
+        veskar::ScanModeCount = 0;
+        ModeWindowTest::TearDown();
+    }
+
+    // A mobile whose mode 1 gives no talkaround entry, with an option button set to talkaround:
+    // every talkaround pass ends in the "not encoded" box.
+    static ModeImage TalkaroundFails(int modes = 4) {
+        ModeImage image = BuildModeImage(Model::Mobile150, modes);
+        WithOptionButton(image, kTalkaround, 1);
+        WithUnderivableTalkaround(image, 1);
+        return image;
+    }
+
+    // Deletes the last mode (answering Yes), then forgets the boxes so far.
+    void DeleteLastMode() {
+        ClickTab(ModeCount());
+        answers = {6};
+        Click(mode().cmdDelPers);
+        boxes.clear();
+    }
+
+    std::vector<std::string> Captions() const {
+        std::vector<std::string> captions;
+        for (const auto& box : boxes) {
+            captions.push_back(box.caption);
+        }
+        return captions;
+    }
+};
+
+TEST_F(ModeWindowLeaving, FewerModesThanTheScanSettingsWarnAndSkipTheTalkaround) {
+    const struct {
+        const char* name;
+        std::int16_t priority;
+        std::int16_t home;
+        std::int32_t scanCount;
+        const char* warning;  // empty: no warning, the talkaround pass runs
+    } cases[] = {
+        {"priority", 4, 0, 0,
+         "You have changed the number of personalites.\rThis does not match the selections you "
+         "have\rset for Priority or Home Channel. You need\rto verify the settings on the Scan "
+         "window."},
+        {"home", 0, 4, 0,
+         "You have changed the number of personalites.\rThis does not match the selections you "
+         "have\rset for Priority or Home Channel. You need\rto verify the settings on the Scan "
+         "window."},
+        {"scan list", 3, 3, 4,
+         "You have changed the number of personalites.\rThis does not match the selections you "
+         "have\rset for your scan list. You need to\rverify the settings on the Scan window."},
+        {"within", 3, 3, 3, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModeWindow& window = OpenMode(TalkaroundFails());
+        veskar::ScanPriorityChannel = c.priority;
+        veskar::ScanHomeChannel = c.home;
+        veskar::ScanModeCount = c.scanCount;
+        DeleteLastMode();
+        EXPECT_FALSE(window.Form_Deactivate());
+        EXPECT_FALSE(veskar::bModeActive);
+        if (*c.warning != '\0') {
+            ASSERT_EQ(boxes.size(), 1U);
+            EXPECT_EQ(BoxText(0), c.warning);
+            EXPECT_EQ(boxes[0].caption, "Warning");
+            EXPECT_EQ(StatusText(), kScanNotAvailable);
+        } else {
+            EXPECT_EQ(Captions(), (std::vector<std::string>{"Error", "Warning"}));
+        }
+    }
+}
+
+TEST_F(ModeWindowLeaving, TheTalkaroundEntriesFollowTheModesOrWarn) {
+    ModeImage added = BuildModeImage(Model::Mobile150, 4);
+    WithOptionButton(added, kTalkaround, 2);
+    ModeImage noButton = BuildModeImage(Model::Mobile150, 4);
+    WithUnderivableTalkaround(noButton, 1);
+    ModeImage full = NearlyFullImage(Model::Mobile150, 8, false);
+    WithOptionButton(full, kTalkaround, 0);
+    const struct {
+        const char* name;
+        ModeImage image;
+        bool passes;
+        std::vector<std::string> boxes;   // texts
+        std::vector<std::string> status;  // as each box shows
+    } cases[] = {
+        {"added", added, true, {}, {}},
+        {"no talkaround button", noButton, true, {}, {}},
+        {"not encoded", TalkaroundFails(), false, {kTalkaroundNotEncoded, kTalkaroundWarning}, {}},
+        {"full", full, false, {kTalkaroundWarning}, {"Codeplug is Full."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModeWindow& window = OpenMode(c.image);
+        boxes.clear();
+        std::vector<std::string> status;
+        onBox = [&](const platform::MessageBoxRequest& box) {
+            if (box.caption == "Warning") {
+                status.push_back(StatusText());
+            }
+        };
+        EXPECT_EQ(window.Form_Deactivate(), c.passes);
+        onBox = nullptr;
+        std::vector<std::string> texts;
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            texts.push_back(BoxText(i));
+        }
+        EXPECT_EQ(texts, c.boxes);
+        if (!c.passes) {
+            EXPECT_EQ(boxes.back().caption, "Warning");
+            EXPECT_EQ(StatusText(), kRadioWideNotAvailable);
+            if (!c.status.empty()) {
+                EXPECT_EQ(status, c.status);
+            }
+        }
+    }
+}
+
+TEST_F(ModeWindowLeaving, ARepeaterNeverWarns) {
+    ModeWindow& window = OpenMode(BuildModeImage(Model::Repeater444, 4));
+    veskar::ScanPriorityChannel = 4;
+    veskar::ScanModeCount = 4;
+    DeleteLastMode();
+    EXPECT_TRUE(window.Form_Deactivate());
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(ModeWindowLeaving, AnEntryRefusedAtTheCommitCountsAsAWarning) {
+    ModeWindow& window = OpenMode(BuildModeImage(Model::Mobile150, 4));
+    TypeInto(window.txtFreq[0], "151.01234");
+    EXPECT_FALSE(window.Form_Deactivate());
+    EXPECT_EQ(Captions(), std::vector<std::string>{"Invalid Frequency"});
+    EXPECT_EQ(RxText(), KnownMode(Model::Mobile150, 1).rx);
+}
+
+TEST_F(ModeWindowLeaving, CloseAndTheControlMenuRunTheChecksAProgramUnloadCommitsOnly) {
+    const struct {
+        const char* how;
+        std::function<void()> close;
+        bool checks;
+    } cases[] = {
+        {"Close", [this] { Click(mode().cmdClose); }, true},
+        {"control menu", [this] { EXPECT_TRUE(CloseFromControlMenu()); }, true},
+        {"program", [this] { EXPECT_TRUE(mode().UnloadWindow()); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        ModeWindow& window = OpenMode(TalkaroundFails());
+        ClickTab(2);
+        // Left in its box: committed as the window goes.
+        TypeInto(window.txtFreq[0], "151.55000");
+        boxes.clear();
+        c.close();
+        EXPECT_FALSE(veskar::Forms().IsLoaded("frmMode"));
+        EXPECT_FALSE(veskar::bModeActive);
+        const std::vector<std::string> checked = {"Error", "Warning"};
+        EXPECT_EQ(Captions(), c.checks ? checked : std::vector<std::string>());
+        ReopenMode();
+        ClickTab(2);
+        EXPECT_EQ(RxText(), "151.55000");
+    }
+}
+
+class ModeWindowScanMode : public ModeWindowTest {};
+
+TEST_F(ModeWindowScanMode, FollowsTheRecordsAfterEachChangeOfTheModes) {
+    const auto scanOn = [](int number) {
+        ModeImage image = BuildModeImage(Model::Portable150, 4);
+        if (number > 0) {
+            WithScanMarker(image, number);
+        }
+        return image;
+    };
+    const auto copy = [this](const char* from, const char* to) {
+        Click(mode().cmdCopy);
+        TypeInto(mode().txtFrom, from);
+        TypeInto(mode().txtTo, to);
+        Click(mode().cmdOK);
+    };
+    const auto remove = [this](int number) {
+        ClickTab(number);
+        answers = {6};
+        Click(mode().cmdDelPers);
+    };
+    const struct {
+        const char* name;
+        ModeImage image;
+        std::function<void()> change;
+        int scanMode;
+    } cases[] = {
+        {"Reset after Scan", scanOn(0),
+         [this] {
+             ClickTab(2);
+             Click(mode().optChanType[0]);
+             ASSERT_EQ(ScanMode(), 2);
+             Click(mode().cmdReset);
+             EXPECT_EQ(RxText(), KnownMode(Model::Portable150, 2).rx);
+         },
+         0},
+        // The new mode copies mode 1 with its marker.
+        {"Add with mode 1 the scan mode", scanOn(1),
+         [this] {
+             Click(mode().cmdAddPers);
+             EXPECT_EQ(RxText(), "150.00000");
+         },
+         1},
+        {"Delete of the scan mode", scanOn(3), [=, this] { remove(3); }, 0},
+        {"Delete in front of the scan mode", scanOn(3), [=, this] { remove(1); }, 2},
+        {"Copy from the scan mode", scanOn(1),
+         [=, this] {
+             copy("1", "3");
+             ClickTab(3);
+             EXPECT_EQ(RxText(), "150.00000");
+         },
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenMode(c.image);
+        c.change();
+        EXPECT_EQ(ScanMode(), c.scanMode);
+        // Scan is open to a conventional mode exactly when no mode is the scan mode.
+        ClickTab(c.scanMode == 2 ? 3 : 2);
+        boxes.clear();
+        Click(mode().optChanType[0]);
+        EXPECT_EQ(boxes.empty(), c.scanMode == 0);
+    }
+}
+
+class ModeWindowAddStores : public ModeWindowTest {};
+
+TEST_F(ModeWindowAddStores, TheBusyChannelBitFromTheBoxThatShowsIt) {
+    const struct {
+        const char* box;
+        int shown;
+        std::uint8_t bit;  // the busy-channel bit after the click
+    } cases[] = {{"chkTXInhibit", 1, 0x80}, {"chkBusyChan", 2, 0x00}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        ModeWindow& window = OpenMode(BuildModeImage(Model::Mobile150, 4));
+        ClickTab(c.shown);
+        Click(c.shown == 1 ? window.chkTXInhibit : window.chkBusyChan);
+        Click(window.cmdAddPers);
+        EXPECT_EQ(ModeByte(c.shown, 12) & 0x80, c.bit);
+        EXPECT_EQ(ModeCount(), 5);
+    }
+}
+
+TEST_F(ModeWindowAddStores, AResultThatIsNoCountIsReadBack) {
+    // The new mode copies mode 1, whose talkaround entry cannot be derived.
+    ModeImage image = BuildModeImage(Model::Mobile150, 4);
+    WithUnderivableTalkaround(image, 1);
+    ModeWindow& window = OpenMode(image);
+    Click(window.cmdAddPers);
+    EXPECT_EQ(ModeCount(), 5);
+    EXPECT_EQ(window.TotPers, 5);
+    EXPECT_EQ(window.lblMaxPers.Text(), "5");
+    EXPECT_EQ(window.txtActivePers.Text(), "5");
+    EXPECT_TRUE(window.tabPers.TabVisible(4));
+    EXPECT_EQ(StatusText(), kAddedFive);
+}
+
+class ModeWindowEntry : public ModeWindowTest {
+protected:
+    void TearDown() override {
+        veskar::ScanPriorityChannel = 0;
+        ModeWindowTest::TearDown();
+    }
+};
+
+TEST_F(ModeWindowEntry, OpensAtTheTopLeftAndSetsUpAgainAfterWorkElsewhere) {
+    ModeWindow& window = OpenMode(BuildModeImage(Model::Mobile150, 4));
+    EXPECT_EQ(window.Left(), 0);
+    EXPECT_EQ(window.Top(), 0);
+    EXPECT_TRUE(veskar::bModeActive);
+    EXPECT_EQ(veskar::frmMainMen().lblStatusCode.Text(), "MODE");
+
+    // Leaving after a deletion warns; a return to the window counts the modes afresh.
+    veskar::ScanPriorityChannel = 4;
+    ClickTab(4);
+    answers = {6};
+    Click(window.cmdDelPers);
+    boxes.clear();
+    Command(1);  // the Get/Save window comes to the front
+    EXPECT_FALSE(veskar::bModeActive);
+    EXPECT_EQ(BoxCaptions(), std::vector<std::string>{"Warning"});
+    veskar::SetStatusCode("READ");
+    Command(3);
+    EXPECT_TRUE(veskar::bModeActive);
+    EXPECT_EQ(veskar::frmMainMen().lblStatusCode.Text(), "MODE");
+    EXPECT_EQ(window.txtActivePers.Text(), "3");
+    boxes.clear();
+    EXPECT_TRUE(window.Form_Deactivate());
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(ModeWindowEntry, PrintAndScanOpenTheirWindows) {
+    ModeWindow& window = OpenMode(BuildModeImage(Model::Mobile150, 4));
+    Click(window.cmdPrint);
+    ASSERT_TRUE(veskar::Forms().IsLoaded("frmPrintMode"));
+    EXPECT_TRUE(veskar::Forms().Get("frmPrintMode").isVisible());
+
+    // Scan shows on a portable's scan mode only.
+    ModeImage portable = BuildModeImage(Model::Portable150, 4);
+    WithScanMarker(portable, 2);
+    ModeWindow& scanning = OpenMode(portable);
+    EXPECT_FALSE(scanning.cmdScan.Visible());
+    ClickTab(2);
+    ASSERT_TRUE(scanning.cmdScan.Visible());
+    Click(scanning.cmdScan);
+    EXPECT_EQ(StatusText(), kScanNotAvailable);
 }
 
 }  // namespace
