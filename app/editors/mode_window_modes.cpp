@@ -496,8 +496,14 @@ void ModeWindow::OnClose() {
 // Leaving the window.
 
 bool ModeWindow::Form_Deactivate() {
+    if (bLeaving) {
+        return true;
+    }
+    bLeaving = true;
     const bool committed = CommitPendingEdit();
-    return RunLeavingChecks() && committed;
+    const bool passed = RunLeavingChecks();
+    bLeaving = false;
+    return committed && passed;
 }
 
 bool ModeWindow::RunLeavingChecks() {

@@ -13,6 +13,7 @@
 #include "shell/forms.h"
 #include "shell/main_window.h"
 #include "shell/quendal_api.h"
+#include "shell/scan_form.h"
 #include "shell/shared_state.h"
 #include "shell/utility.h"
 #include "toolkit/geometry.h"
@@ -1175,6 +1176,29 @@ TEST_F(ModeWindowEntry, OpensAtTheTopLeftAndSetsUpAgainAfterWorkElsewhere) {
     boxes.clear();
     EXPECT_TRUE(window.Form_Deactivate());
     EXPECT_TRUE(boxes.empty());
+}
+
+// A Scan Features window in place of the one not yet built.
+class ScanStandIn final : public veskar::ScanForm {
+public:
+    void LoadInfo2Tab() override { ++loads; }
+    static inline int loads = 0;
+};
+
+TEST_F(ModeWindowEntry, TheScanWindowAWarningOpensRunsTheChecksNoSecondTime) {
+    veskar::DefineChildForm(veskar::kScanFormName, [] { return std::make_unique<ScanStandIn>(); });
+    ScanStandIn::loads = 0;
+    ModeWindow& window = OpenMode(BuildModeImage(Model::Mobile150, 4));
+    veskar::ScanPriorityChannel = 4;
+    ClickTab(4);
+    answers = {6};
+    Click(window.cmdDelPers);
+    boxes.clear();
+    Click(window.cmdClose);
+    EXPECT_EQ(BoxCaptions(), std::vector<std::string>{"Warning"});
+    EXPECT_EQ(ScanStandIn::loads, 1);
+    EXPECT_TRUE(veskar::Forms().Get(veskar::kScanFormName).isVisible());
+    EXPECT_FALSE(veskar::Forms().IsLoaded("frmMode"));
 }
 
 TEST_F(ModeWindowEntry, PrintAndScanOpenTheirWindows) {
