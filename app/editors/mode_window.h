@@ -226,6 +226,9 @@ private:
     void SelectTabQuietly(int tab);
     // (window) Close ran the leaving checks: the unload that follows runs them no more.
     bool bLeftByClose = false;
+    // (window) The leaving checks are running: a deactivation they cause (a window they show)
+    // runs them no second time.
+    bool bLeaving = false;
 
     // mode_entry_rules.cpp
     void ConnectEntryRules();
