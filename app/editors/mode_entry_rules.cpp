@@ -166,8 +166,12 @@ void ModeWindow::OnCommittingGotFocus(const toolkit::Control& control) {
     committedFocus_ = nullptr;
 }
 
+bool ModeWindow::CommittedUnchanged(const toolkit::Control& control) const {
+    return committedFocus_ == &control && control.Text() == committedText_;
+}
+
 void ModeWindow::OnCommittingLostFocus(const toolkit::Control& control) {
-    const bool committed = committedFocus_ == &control && control.Text() == committedText_;
+    const bool committed = CommittedUnchanged(control);
     if (pendingFocus_ == &control) {
         pendingFocus_ = nullptr;
     }

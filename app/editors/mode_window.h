@@ -292,6 +292,8 @@ private:
     void OnCommittingLostFocus(const toolkit::Control& control);
     // The leave logic of such a control; false when its own check refused the entry.
     bool RunLeaveLogic(const toolkit::Control& control);
+    // The control's leave logic ran by CommitPendingEdit on the text it still shows.
+    bool CommittedUnchanged(const toolkit::Control& control) const;
     // The box named by nLastTypedField (nullptr: none).
     const toolkit::Control* TypedFieldControl() const;
     // The control whose leave logic CommitPendingEdit ran, and its text then.

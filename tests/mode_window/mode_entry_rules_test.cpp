@@ -633,6 +633,16 @@ TEST_F(EntryRulesTest, PendingEditCommittedOnceByDeactivation) {
     Leave();
     EXPECT_EQ(boxes.size(), shown + 1);
 
+    // A code committed so is not stored again when its box is left: the copy to the transmit
+    // side would write the transmit code over once more.
+    ClickTab(3);
+    TypeInto(w.cboSquelchCode[0], "047");
+    EXPECT_TRUE(w.Form_Deactivate());
+    EXPECT_EQ(ModeByte(3, 7) << 8 | ModeByte(3, 8), 0x27);
+    const std::uint32_t changes = veskar::CodeplugChangeCount();
+    Leave();
+    EXPECT_EQ(veskar::CodeplugChangeCount(), changes);
+
     // A refused time-out is refused at the commit too.
     ModeWindow& repeater = Open(Model::Repeater444);
     TypeInto(repeater.txtTot, "2.5");
