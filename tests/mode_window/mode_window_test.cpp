@@ -586,6 +586,25 @@ TEST_F(ModeWindowMoves, TheModeNumberTakesNoTypingAndNamesThePageKeys) {
     EXPECT_EQ(RxText(), KnownMode(Model::Mobile150, 1).rx);
 }
 
+TEST_F(ModeWindowMoves, AModeWithoutATransmitFrequencyShowsItsTransmitSideOff) {
+    ModeImage image = BuildModeImage(Model::Mobile150, 4);
+    image.modes.at(1).tx = "Blank";
+    ModeWindow& window = OpenMode(image);
+    const std::vector<toolkit::Control*> transmit = {
+        &window.lblSquelchType[1], &window.cboSquelchType[1], &window.lblSquelchCode[1],
+        &window.cboSquelchCode[1], &window.lblSigSysNum[1],   &window.cboSigSysNum[1],
+        &window.fraPhoneSigSys,    &window.cboPhoneSysNum,    &window.lblPhoneSys};
+    for (const int shown : {2, 3, 2, 1}) {
+        ClickTab(shown);
+        const bool on = shown != 2;
+        SCOPED_TRACE("mode " + std::to_string(shown));
+        EXPECT_EQ(TxText(), on ? KnownMode(Model::Mobile150, shown).tx : "Blank");
+        for (const toolkit::Control* control : transmit) {
+            EXPECT_EQ(control->Enabled(), on);
+        }
+    }
+}
+
 TEST_F(ModeWindowMoves, AnotherTabCommitsTheFrequencyTypedFirst) {
     // By the mouse (the click takes the focus) and by the program (no focus moves).
     const struct {
