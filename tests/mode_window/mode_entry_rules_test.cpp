@@ -367,9 +367,21 @@ TEST_F(EntryRulesTest, AliasPaths) {
     EXPECT_EQ(ModeByte(3, kDisplayByte), 0x40 | 0);
     EXPECT_EQ(ModeByte(1, kDisplayByte), 0x40 | 0);
 
-    // An empty alias goes back to the mode number.
+    // A new name for a shared alias adds one; the other mode keeps the old. (A name of the
+    // full length takes no key but Backspace, even over a selection.)
+    TypeKeys(w.cboAlias, "EAST");
+    EXPECT_EQ(w.cboAlias.Text(), "DISPATCH");
+    TypeKeys(w.cboAlias, "\bEAST");
+    Leave();
+    EXPECT_EQ(veskar::RadioInfo(6, 1), 4);
+    EXPECT_EQ(ModeByte(3, kDisplayByte), 0x40 | 3);
+    EXPECT_EQ(ModeByte(1, kDisplayByte), 0x40 | 0);
+
+    // An empty alias goes back to the mode number; the alias nobody else uses goes.
     TypeKeys(w.cboAlias, "\b");
     Leave();
+    EXPECT_EQ(LastBoxText(), "Deleting alias from Alias list.");
+    EXPECT_EQ(veskar::RadioInfo(6, 1), 3);
     EXPECT_TRUE(w.optLCD[0].Value());
     EXPECT_FALSE(toolkit::ShownInWindow(w.cboAlias));
     EXPECT_EQ(ModeByte(3, kDisplayByte), 3);
@@ -507,6 +519,14 @@ TEST_F(EntryRulesTest, TimeOutRangeNotANumberAndSpin) {
         EXPECT_EQ(StatusText(), e.status.empty() ? cleared : e.status);
         EXPECT_EQ(ModeByte(1, kTimeOutByte), e.stored);
     }
+
+    // A text longer than the box takes by typing, set in it: "12.5" is no whole number.
+    Focus(w.txtTot);
+    w.txtTot.SetText("12.5");
+    Leave();
+    EXPECT_EQ(w.txtTot.Text(), "007");
+    EXPECT_EQ(StatusText(), "Invalid Data Entered");
+    EXPECT_EQ(ModeByte(1, kTimeOutByte), 7);
 
     // The spin wraps at both ends.
     TypeInto(w.txtTot, "0");
