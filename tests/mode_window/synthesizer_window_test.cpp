@@ -90,7 +90,14 @@ TEST_F(SynthesizerWindowTest, ForcedReferenceReEncodesAndReopensChosen) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(Checked(window->optTXSyn), 0);
     EXPECT_EQ(Checked(window->optRXSyn), 3);
-    // Pressing the option already chosen stores again; Auto Setting gives the choice back.
+    // Pressing the option already chosen acts as well.
+    Click(window->optTXSyn[0]);
+    EXPECT_FALSE(veskar::Forms().IsLoaded("frmSynSel"));
+    EXPECT_EQ(TransmitWord(), k24MhzWord);
+
+    // Auto Setting gives the choice back.
+    window = Open();
+    ASSERT_NE(window, nullptr);
     Click(window->optTXSyn[3]);
     EXPECT_FALSE(veskar::Forms().IsLoaded("frmSynSel"));
     EXPECT_EQ(TransmitWord(), kAutomaticWord);
