@@ -28,7 +28,7 @@ constexpr int kClientHeight = 6360;
 // Heights of one line of each kind of control.
 constexpr int kBoxHeight = 285;
 constexpr int kComboHeight = 315;
-constexpr int kButtonHeight = 255;  // check boxes and option buttons
+constexpr int kButtonHeight = 240;  // check boxes and option buttons, one under another
 constexpr int kLabelHeight = 255;
 constexpr int kCommandHeight = 375;
 
