@@ -12,10 +12,10 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include "editors/print_mode_window.h"
 #include "mode_window_fixture.h"
+#include "print_capture.h"
 #include "shell/forms.h"
 #include "shell/report.h"
 #include "toolkit/date_time.h"
@@ -49,34 +49,12 @@ class ModeReportTest : public ModeWindowTest {
 protected:
     void SetUp() override {
         ModeWindowTest::SetUp();
-        ASSERT_TRUE(folder_.isValid());
-        pdf = folder_.filePath("x.pdf");
-        hadPdf_ = qEnvironmentVariableIsSet(kPdfVariable);
-        savedPdf_ = qgetenv(kPdfVariable);
-        qputenv(kPdfVariable, pdf.toLocal8Bit());
-        savedOrientation_ = printer.Orientation();
-        printer.SetOrientation(toolkit::PageOrientation::Portrait);
-        printer.KillDoc();
+        ASSERT_TRUE(capture.valid());
         savedClock_ = toolkit::SetClock([] { return kMoment; });
     }
     void TearDown() override {
         toolkit::SetClock(savedClock_);
-        printer.KillDoc();
-        printer.SetOrientation(savedOrientation_);
-        if (hadPdf_) {
-            qputenv(kPdfVariable, savedPdf_);
-        } else {
-            qunsetenv(kPdfVariable);
-        }
         ModeWindowTest::TearDown();
-    }
-
-    void PrintIntoMissingFolder() {
-        qputenv(kPdfVariable, folder_.filePath("missing/x.pdf").toLocal8Bit());
-    }
-    bool PdfWritten() const {
-        QFile file(pdf);
-        return file.open(QIODevice::ReadOnly) && file.readAll().startsWith("%PDF");
     }
 
     static bool PrintWindowLoaded() { return veskar::Forms().IsLoaded("frmPrintMode"); }
@@ -110,15 +88,11 @@ protected:
         }
     }
 
-    static constexpr const char* kPdfVariable = "VESKAR_PRINT_PDF";
+    testsupport::PrintCapture capture{"x.pdf"};
     toolkit::Printer& printer = toolkit::Printer::Instance();
-    QString pdf;
+    const QString& pdf = capture.pdf();
 
 private:
-    QTemporaryDir folder_;
-    bool hadPdf_ = false;
-    QByteArray savedPdf_;
-    toolkit::PageOrientation savedOrientation_ = toolkit::PageOrientation::Portrait;
     toolkit::Clock savedClock_;
 };
 
@@ -226,7 +200,7 @@ TEST_F(ModeReportTest, TheSummaryLineByLinePerKind) {
         Print(Report::Summary);
 
         EXPECT_EQ(printer.SentLines(), SummaryDocument(c.heads, c.modeLines));
-        EXPECT_TRUE(PdfWritten());
+        EXPECT_TRUE(capture.PdfWritten());
         EXPECT_EQ(printer.Orientation(), toolkit::PageOrientation::Landscape);
         EXPECT_TRUE(boxes.empty());
         EXPECT_EQ(StatusText(), "");
@@ -353,7 +327,7 @@ TEST_F(ModeReportTest, TheFullReportLineByLinePerKind) {
         Print(Report::Full);
 
         EXPECT_EQ(printer.SentLines(), FullDocument(c.body));
-        EXPECT_TRUE(PdfWritten());
+        EXPECT_TRUE(capture.PdfWritten());
         EXPECT_EQ(printer.Orientation(), toolkit::PageOrientation::Portrait);
         EXPECT_TRUE(boxes.empty());
         EXPECT_FALSE(PrintWindowLoaded());
@@ -465,7 +439,7 @@ TEST_F(ModeReportTest, AFailedPrintShowsThePlainBoxAndLeavesTheModeWindowOnItsMo
     ClickTab(2);
     printer.Print({"sent before"});
     printer.EndDoc();
-    PrintIntoMissingFolder();
+    capture.PrintIntoMissingFolder();
 
     for (const Report report : {Report::Summary, Report::Full}) {
         SCOPED_TRACE(report == Report::Summary ? "summary" : "full");

@@ -9,9 +9,8 @@
 #include <QDateTime>
 #include <QFile>
 #include <QLocale>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 
+#include "print_capture.h"
 #include "shell/main_window.h"
 #include "shell/report.h"
 #include "shell/shared_state.h"
@@ -117,19 +116,12 @@ TEST_F(ShellReportHeader, ConfigurationReportWithAndWithoutAPort) {
 }
 
 // The program started, printing into a PDF file of a temporary folder, and every text the
-// status line takes recorded. The printer's orientation and output are restored afterwards.
+// status line takes recorded.
 class ShellReport : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        ASSERT_TRUE(folder_.isValid());
-        pdf = folder_.filePath("report.pdf");
-        hadPdf_ = qEnvironmentVariableIsSet(kPdfVariable);
-        savedPdf_ = qgetenv(kPdfVariable);
-        qputenv(kPdfVariable, pdf.toLocal8Bit());
-        savedOrientation_ = printer.Orientation();
-        printer.SetOrientation(toolkit::PageOrientation::Portrait);
-        printer.KillDoc();
+        ASSERT_TRUE(capture.valid());
         main = &Start();
         main->txtStatusMessage.SetText("before");
         main->txtStatusMessage.Change.Connect(
@@ -139,44 +131,15 @@ protected:
         if (main) {
             main->txtStatusMessage.Change.Connect(nullptr);
         }
-        printer.KillDoc();
-        printer.SetOrientation(savedOrientation_);
-        if (hadPdf_) {
-            qputenv(kPdfVariable, savedPdf_);
-        } else {
-            qunsetenv(kPdfVariable);
-        }
         ShellTest::TearDown();
     }
 
-    void PrintIntoMissingFolder() {
-        qputenv(kPdfVariable, folder_.filePath("missing/report.pdf").toLocal8Bit());
-    }
-    QByteArray Written() const {
-        QFile file(pdf);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    // Whether the first page of the PDF file is wider than high.
-    bool WrittenInLandscape() const {
-        const QRegularExpressionMatch box =
-            QRegularExpression(R"(/MediaBox\s*\[\s*0\s+0\s+([\d.]+)\s+([\d.]+))")
-                .match(QString::fromLatin1(Written()));
-        EXPECT_TRUE(box.hasMatch());
-        return box.captured(1).toDouble() > box.captured(2).toDouble();
-    }
-
-    static constexpr const char* kPdfVariable = "VESKAR_PRINT_PDF";
+    testsupport::PrintCapture capture;
     toolkit::Printer& printer = toolkit::Printer::Instance();
+    const QString& pdf = capture.pdf();
     veskar::MainWindow* main = nullptr;
     toolkit::Window window;  // the printing window
-    QString pdf;
     Lines statuses;
-
-private:
-    QTemporaryDir folder_;
-    bool hadPdf_ = false;
-    QByteArray savedPdf_;
-    toolkit::PageOrientation savedOrientation_ = toolkit::PageOrientation::Portrait;
 };
 
 veskar::ReportDocument SmallReport(veskar::ReportOrientation orientation) {
@@ -210,8 +173,8 @@ TEST_F(ShellReport, PrintingShowsOnTheStatusLineAndThePrintingWindow) {
     EXPECT_EQ(printer.SentLines(), built.lines);
     EXPECT_EQ(built.lines.back(), "Home Channel:  4 ");
     EXPECT_TRUE(printer.Lines().empty());
-    EXPECT_TRUE(Written().startsWith("%PDF"));
-    EXPECT_FALSE(WrittenInLandscape());
+    EXPECT_TRUE(capture.Written().startsWith("%PDF"));
+    EXPECT_FALSE(capture.WrittenInLandscape());
 }
 
 TEST_F(ShellReport, LandscapeLastsIntoLaterKeptDocuments) {
@@ -226,7 +189,8 @@ TEST_F(ShellReport, LandscapeLastsIntoLaterKeptDocuments) {
     for (const auto& step : steps) {
         QFile::remove(pdf);
         ASSERT_TRUE(veskar::PrintReport(window, [&] { return SmallReport(step.orientation); }));
-        EXPECT_EQ(WrittenInLandscape(), step.landscape) << static_cast<int>(step.orientation);
+        EXPECT_EQ(capture.WrittenInLandscape(), step.landscape)
+            << static_cast<int>(step.orientation);
         EXPECT_EQ(printer.Orientation() == toolkit::PageOrientation::Landscape, step.landscape);
     }
 }
@@ -269,7 +233,7 @@ TEST_F(ShellReport, APrinterFailureShowsTheReportsBox) {
     };
     printer.Print({"sent before"});
     printer.EndDoc();
-    PrintIntoMissingFolder();
+    capture.PrintIntoMissingFolder();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         boxes.clear();
@@ -313,11 +277,11 @@ TEST_F(ShellReport, AFailingBuildAbandonsTheDocument) {
 TEST_F(ShellReport, TheConfigurationReportPrintsWithThePlainBox) {
     ASSERT_TRUE(veskar::PrintConfigurationReport(window, "/archive", "/backup", 1));
     EXPECT_EQ(printer.SentLines(), veskar::ConfigurationReport("/archive", "/backup", 1).lines);
-    EXPECT_GT(Written().size(), 0);
+    EXPECT_GT(capture.Written().size(), 0);
     EXPECT_TRUE(boxes.empty());
 
     statuses.clear();
-    PrintIntoMissingFolder();
+    capture.PrintIntoMissingFolder();
     EXPECT_FALSE(veskar::PrintConfigurationReport(window, "/archive", "/backup", std::nullopt));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "An error occured while printing.");
