@@ -9,6 +9,9 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 #include <QByteArray>
 #include <QDateTime>
 #include <QFile>
@@ -471,7 +474,13 @@ TEST_F(ModeReportTest, ASummaryThatCannotBeBuiltSetsTheModeBack) {
         }
     });
 
-    Print(Report::Summary);
+    {
+#ifdef __SANITIZE_ADDRESS__
+        // The throw unwinds through Qt's text change, which then keeps its temporary texts.
+        const __lsan::ScopedDisabler qtLeaksOnThrow;
+#endif
+        Print(Report::Summary);
+    }
 
     EXPECT_EQ(steps, (Lines{"1", "2", "3", "2"}));
     EXPECT_EQ(mode().txtActivePers.Text(), "2");
