@@ -16,6 +16,7 @@
 #include "shell/scan_form.h"
 #include "shell/shared_state.h"
 #include "shell/utility.h"
+#include "toolkit/activation.h"
 #include "toolkit/geometry.h"
 
 namespace veskar {
@@ -503,6 +504,11 @@ bool ModeWindow::Form_Deactivate() {
     const bool committed = CommitPendingEdit();
     const bool passed = RunLeavingChecks();
     bLeaving = false;
+    if (!(committed && passed) && toolkit::ActivationTracker::Instance().Active() == this) {
+        // The warning opened no other window: this one is still the active window, and the
+        // next Radio > Program runs the checks again.
+        bModeActive = true;
+    }
     return committed && passed;
 }
 

@@ -46,8 +46,13 @@ TEST_F(ModeProgram, AWarningOfTheLeavingChecksStopsTheProgrammingBeforeAnyFrame)
     EXPECT_TRUE(radio.sim().Frames().empty());
     EXPECT_EQ(StatusText(), "Operation Was Aborted.");
     EXPECT_FALSE(veskar::bCodeplugSaved);
-    // Nothing was closed: the window stays where the technician sees to the warning.
+    // Nothing was closed: the window stays where the technician sees to the warning, and
+    // asking again warns again.
     EXPECT_TRUE(veskar::Forms().IsLoaded("frmMode"));
+    boxes.clear();
+    ProgramFromMenu();
+    EXPECT_EQ(boxes.size(), 1U);
+    EXPECT_TRUE(radio.sim().Frames().empty());
     veskar::ScanPriorityChannel = 0;
 }
 

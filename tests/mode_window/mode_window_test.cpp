@@ -961,7 +961,8 @@ TEST_F(ModeWindowLeaving, FewerModesThanTheScanSettingsWarnAndSkipTheTalkaround)
         veskar::ScanModeCount = c.scanCount;
         DeleteLastMode();
         EXPECT_FALSE(window.Form_Deactivate());
-        EXPECT_FALSE(veskar::bModeActive);
+        // The warning opened no window in its place: the window is still the active one.
+        EXPECT_TRUE(veskar::bModeActive);
         if (*c.warning != '\0') {
             ASSERT_EQ(boxes.size(), 1U);
             EXPECT_EQ(BoxText(0), c.warning);
