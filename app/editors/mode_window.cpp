@@ -5,8 +5,6 @@
 #include <string>
 #include <utility>
 
-#include <QTabBar>
-
 #include "shell/shared_state.h"
 #include "shell/utility.h"
 #include "toolkit/geometry.h"
@@ -135,8 +133,8 @@ void ModeWindow::PlaceControls() {
     // The tab control with the control set over it; the three values the layout rule moves
     // are those of fewer than 9 modes.
     Place(tabPers, 0, 0, kClientWidth, 4800);
-    // More tabs than the row holds: the row scrolls, every caption whole.
-    tabPers.TabBar().setUsesScrollButtons(true);
+    // Eight tabs to a row: the layout rule moves the control set down by a row at 9 and 17.
+    tabPers.SetTabsPerRow(8);
     Place(fraPersonality, 120, 340, 10200, 4380);
 
     // First row: the mode number, the spacing, the portable's channel type and Scan.

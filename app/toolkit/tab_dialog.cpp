@@ -16,6 +16,7 @@
 
 #include "toolkit/focus.h"
 #include "toolkit/latin1.h"
+#include "toolkit/tab_rows.h"
 
 namespace toolkit {
 namespace {
@@ -150,6 +151,7 @@ std::string TabDialog::TabCaption(int tab) const {
 
 void TabDialog::SetTabCaption(int tab, std::string_view caption) {
     bar_->setTabText(Checked(tab), FromLatin1(caption));
+    Reflow();
 }
 
 bool TabDialog::TabEnabled(int tab) const {
@@ -163,6 +165,7 @@ void TabDialog::SetTabEnabled(int tab, bool enabled) {
     bar_->setTabEnabled(tab, enabled);
     bar_->setCurrentIndex(current_);
     restoring_ = false;
+    Reflow();
 }
 
 bool TabDialog::TabVisible(int tab) const {
@@ -171,12 +174,67 @@ bool TabDialog::TabVisible(int tab) const {
 
 void TabDialog::SetTabVisible(int tab, bool visible) {
     bar_->setTabVisible(Checked(tab), visible);
+    Reflow();
+}
+
+void TabDialog::SetTabsPerRow(int count) {
+    if (count < 0) {
+        throw std::invalid_argument("tabs per row " + std::to_string(count));
+    }
+    if (count == perRow_) {
+        return;
+    }
+    if (rows_ == nullptr) {
+        rows_ = new TabRows(*this, *bar_);
+        static_cast<QVBoxLayout*>(layout())->insertWidget(1, rows_);
+        QWidget::setTabOrder(bar_, rows_);  // the focus comes to the tabs in their order
+        FocusTracker::Instance().Watch(*rows_, *this);
+        connect(bar_, &QTabBar::currentChanged, rows_, [rows = rows_] { rows->update(); });
+    }
+    perRow_ = count;
+    if (count > 0) {
+        rows_->SetPerRow(count);
+    }
+    // The other form's widget goes out of sight and takes no focus (a window given the focus
+    // looks for the first widget that takes it, seen or not); the focus it held moves silently.
+    QWidget& to = TabArea();
+    QWidget& away = count > 0 ? static_cast<QWidget&>(*bar_) : *rows_;
+    const FocusTracker::Quiet quiet;
+    setFocusProxy(&to);
+    to.setFocusPolicy(Qt::StrongFocus);
+    away.setFocusPolicy(Qt::NoFocus);
+    to.show();
+    if (away.hasFocus()) {
+        to.setFocus(Qt::OtherFocusReason);
+    }
+    away.hide();
+}
+
+QWidget& TabDialog::TabArea() {
+    return perRow_ > 0 ? static_cast<QWidget&>(*rows_) : *bar_;
+}
+
+QRect TabDialog::TabRect(int tab) const {
+    if (!TabVisible(tab)) {
+        return {};
+    }
+    layout()->activate();  // the tabs' widget stands where the tab count puts it
+    if (perRow_ > 0) {
+        return rows_->TabRect(tab).translated(rows_->pos());
+    }
+    return bar_->tabRect(tab).translated(bar_->pos());
+}
+
+void TabDialog::Reflow() {
+    if (rows_ != nullptr) {
+        rows_->Reflow();
+    }
 }
 
 void TabDialog::mouseMoveEvent(QMouseEvent* event) {
     // Moves over a control of a page that came on to the dialog are that control's.
     const QWidget* const under = childAt(event->position().toPoint());
-    if (under == nullptr || under == bar_ || under == stack_ ||
+    if (under == nullptr || under == bar_ || under == rows_ || under == stack_ ||
         std::find(pages_.begin(), pages_.end(), under) != pages_.end()) {
         RaiseMouse(MouseMove, event->buttons(), *event);
     }

@@ -8,7 +8,8 @@
 // Switching off the current tab keeps it current; hiding it makes a neighbouring visible tab
 // current. Tab numbers count from 0; a number outside them is refused with std::out_of_range.
 // MouseMove comes also with no button held, while the mouse is over the tabs or over a page
-// where no control of the page is.
+// where no control of the page is. The tabs stand in one row, or in rows of a set number of
+// tabs each (SetTabsPerRow), and the pages below them.
 #pragma once
 
 #include <vector>
@@ -24,6 +25,7 @@ class QTabBar;
 namespace toolkit {
 
 class TabDialog;
+class TabRows;
 
 // The page of one tab. Its text is its tab's caption.
 class TabPage final : public QWidget, public Control {
@@ -59,7 +61,20 @@ public:
     bool TabVisible(int tab) const;
     void SetTabVisible(int tab, bool visible);
 
-    // The row of tabs, where the user clicks.
+    // 0: the tabs in one row. Otherwise the visible tabs in rows of `count` tabs (the last row
+    // may hold fewer), each row's tabs sharing the dialog's width, rows 300 twips high, in tab
+    // order from the top; hiding or showing a tab lays the rows out again. A negative count is
+    // refused with std::invalid_argument.
+    int TabsPerRow() const { return perRow_; }
+    void SetTabsPerRow(int count);
+
+    // Where the user clicks: the widget the tabs are drawn on, and a tab's place in the dialog
+    // (empty for a hidden tab).
+    QWidget& TabArea();
+    QRect TabRect(int tab) const;
+
+    // The row of tabs of the one-row form. In the rows form it stays out of sight and keeps the
+    // tabs' captions, settings and the current tab.
     QTabBar& TabBar() { return *bar_; }
 
     Event<int> Click;      // previous tab
@@ -71,10 +86,13 @@ protected:
 private:
     int Checked(int tab) const;
     void Switched(int tab);
+    void Reflow();
 
     QTabBar* bar_;                 // owned by this widget
     QStackedWidget* stack_;        // owned by this widget
+    TabRows* rows_ = nullptr;      // owned by this widget; made for the rows form
     std::vector<TabPage*> pages_;  // owned by the stack
+    int perRow_ = 0;
     int current_ = 0;
     bool restoring_ = false;
 };

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include <QTabBar>
-
 #include "mode_window_fixture.h"
 #include "shell/forms.h"
 #include "shell/quendal_api.h"
@@ -252,12 +250,12 @@ TEST_F(EntryRulesTest, ToneSquelchWithoutCodeFallsBackToCarrierOverTheTabs) {
     ModeWindow& w = Open(Model::Mobile150);
     ClickTab(2);  // TQY / TQY
     // A tone with its code stays.
-    MoveMouseOver(w.tabPers.TabBar());
+    MoveMouseOver(w.tabPers.TabArea());
     EXPECT_EQ(w.cboSquelchType[0].Text(), "TQY");
     EXPECT_EQ(w.cboSquelchType[1].Text(), "TQY");
 
     TypeKeys(w.cboSquelchCode[0], "\b");
-    MoveMouseOver(w.tabPers.TabBar());
+    MoveMouseOver(w.tabPers.TabArea());
     EXPECT_EQ(w.cboSquelchType[0].Text(), "CSQ");
     EXPECT_EQ(ModeByte(2, kSquelchByte) & 0x2C, 0);
     EXPECT_EQ(ModeByte(2, kSquelchByte) & 0x13, 0x01);  // the transmit side kept its code
@@ -267,7 +265,7 @@ TEST_F(EntryRulesTest, ToneSquelchWithoutCodeFallsBackToCarrierOverTheTabs) {
 
     ClickTab(4);  // INV.DQY / TQY
     TypeKeys(w.cboSquelchCode[1], "\b");
-    MoveMouseOver(w.tabPers.TabBar());
+    MoveMouseOver(w.tabPers.TabArea());
     EXPECT_EQ(w.cboSquelchType[1].Text(), "CSQ");
     EXPECT_EQ(ModeByte(4, kSquelchByte) & 0x13, 0);
     EXPECT_EQ(w.cboSquelchType[0].Text(), "INV.DQY");

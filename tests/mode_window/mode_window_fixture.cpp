@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QTabBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -706,8 +705,10 @@ void ModeWindowTest::SpinDown(toolkit::SpinButton& spin) {
 }
 
 void ModeWindowTest::ClickTab(int modeNumber) {
-    QTabBar& bar = mode().tabPers.TabBar();
-    QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, bar.tabRect(modeNumber - 1).center());
+    toolkit::TabDialog& tabs = mode().tabPers;
+    QWidget& area = tabs.TabArea();
+    QTest::mouseClick(&area, Qt::LeftButton, Qt::NoModifier,
+                      area.mapFrom(&tabs, tabs.TabRect(modeNumber - 1).center()));
     Settle();
 }
 

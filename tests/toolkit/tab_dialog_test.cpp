@@ -1,20 +1,26 @@
 // Tabbed dialogs: pages as containers in the child walk, captions, Enabled and Visible per tab,
 // selection by the user and by code with Click carrying the previous tab, and the focus taken
-// by a click on a tab.
+// by a click on a tab; in one row of tabs and in rows of a set number of tabs.
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QRect>
 #include <QTabBar>
 #include <QTest>
 
 #include "platform/window.h"
 #include "snapshot.h"
+#include "toolkit/blocking_call.h"
 #include "toolkit/check_box.h"
 #include "toolkit/frame.h"
 #include "toolkit/label.h"
+#include "toolkit/mdi_frame.h"
 #include "toolkit/option_button.h"
 #include "toolkit/registry.h"
 #include "toolkit/tab_dialog.h"
@@ -27,7 +33,8 @@ namespace {
 using Log = std::vector<std::string>;
 
 struct TabbedWindow {
-    TabbedWindow() {
+    explicit TabbedWindow(int tabsPerRow = 0) {
+        tabs.SetTabsPerRow(tabsPerRow);
         window.resize(490, 300);
         tabs.setGeometry(5, 5, 480, 240);
         tabs.SetTabCaption(0, "&General Options");
@@ -50,9 +57,14 @@ struct TabbedWindow {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
 
+    QPoint TabCentre(int tab) { return tabs.TabArea().mapFrom(&tabs, tabs.TabRect(tab).center()); }
+
     void UserClickTab(int tab) {
-        QTabBar& bar = tabs.TabBar();
-        QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, bar.tabRect(tab).center());
+        QTest::mouseClick(&tabs.TabArea(), Qt::LeftButton, Qt::NoModifier, TabCentre(tab));
+    }
+
+    void UserKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(&tabs.TabArea(), key, modifiers);
     }
 
     toolkit::Window window;
@@ -131,35 +143,50 @@ TEST(ToolkitTabDialog, TabNumbersOutsideTheTabsAreRefused) {
     EXPECT_TRUE(w.log.empty());
 }
 
-TEST(ToolkitTabDialog, ClickCarriesThePreviousTabWhoeverSelects) {
-    TabbedWindow w;
+// The user's selections, in one row (0) and in rows of two tabs (tab 2 alone in the second).
+class ToolkitTabForms : public testing::TestWithParam<int> {};
+
+INSTANTIATE_TEST_SUITE_P(Forms, ToolkitTabForms, testing::Values(0, 2),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return info.param == 0 ? std::string("OneRow")
+                                                    : "RowsOf" + std::to_string(info.param);
+                         });
+
+TEST_P(ToolkitTabForms, ClickCarriesThePreviousTabWhoeverSelects) {
+    TabbedWindow w(GetParam());
     w.ShowActive();
-    w.tabs.TabBar().setFocus();
+    w.tabs.TabArea().setFocus();
     w.log.clear();
     w.tabs.SetTab(2);
     w.tabs.SetTab(2);  // already current: nothing
     w.UserClickTab(1);
-    QTest::keyClick(&w.tabs.TabBar(), Qt::Key_Left);
-    QTest::keyClick(&w.tabs.TabBar(), Qt::Key_A, Qt::AltModifier);  // "External &Accessories"
-    EXPECT_EQ(w.log, (Log{"Click 0->2", "Click 2->1", "Click 1->0", "Click 0->1"}));
-    EXPECT_TRUE(w.tabs.Page(1).isVisible());
+    w.UserKey(Qt::Key_Left);
+    w.UserKey(Qt::Key_A, Qt::AltModifier);  // "External &Accessories"
+    w.UserKey(Qt::Key_Right);
+    w.UserKey(Qt::Key_Right);  // the last tab: nothing
+    EXPECT_EQ(w.log, (Log{"Click 0->2", "Click 2->1", "Click 1->0", "Click 0->1", "Click 1->2"}));
+    EXPECT_TRUE(w.tabs.Page(2).isVisible());
     EXPECT_FALSE(w.tabs.Page(0).isVisible());
+    w.tabs.SetTab(1);
     w.check.SetText("Talkaround");
-    SaveSnapshot(w.window, "tab_dialog");
+    SaveSnapshot(w.window, GetParam() == 0 ? "tab_dialog" : "tab_dialog-rows");
 }
 
-TEST(ToolkitTabDialog, SwitchedOffAndHiddenTabsCannotBeSelectedByTheUser) {
-    TabbedWindow w;
+TEST_P(ToolkitTabForms, SwitchedOffAndHiddenTabsCannotBeSelectedByTheUser) {
+    TabbedWindow w(GetParam());
     w.ShowActive();
-    w.tabs.TabBar().setFocus();
+    w.tabs.TabArea().setFocus();
     w.tabs.SetTabEnabled(1, false);
+    const QPoint hiddenTab = w.TabCentre(2);
     w.tabs.SetTabVisible(2, false);
     w.log.clear();
     w.UserClickTab(1);
     EXPECT_EQ(w.tabs.Tab(), 0) << "click";
-    QTest::keyClick(&w.tabs.TabBar(), Qt::Key_Right);
+    QTest::mouseClick(&w.tabs.TabArea(), Qt::LeftButton, Qt::NoModifier, hiddenTab);
+    EXPECT_EQ(w.tabs.Tab(), 0) << "click where the hidden tab was";
+    w.UserKey(Qt::Key_Right);
     EXPECT_EQ(w.tabs.Tab(), 0) << "right";
-    QTest::keyClick(&w.tabs.TabBar(), Qt::Key_A, Qt::AltModifier);
+    w.UserKey(Qt::Key_A, Qt::AltModifier);
     EXPECT_EQ(w.tabs.Tab(), 0);
     EXPECT_TRUE(w.log.empty());
 
@@ -169,8 +196,8 @@ TEST(ToolkitTabDialog, SwitchedOffAndHiddenTabsCannotBeSelectedByTheUser) {
     EXPECT_EQ(w.log, (Log{"Click 0->1", "Click 1->2"}));
 }
 
-TEST(ToolkitTabDialog, SwitchingOffTheCurrentTabKeepsItHidingItMovesOn) {
-    TabbedWindow w;
+TEST_P(ToolkitTabForms, SwitchingOffTheCurrentTabKeepsItHidingItMovesOn) {
+    TabbedWindow w(GetParam());
     w.tabs.SetTab(1);
     w.log.clear();
     w.tabs.SetTabEnabled(1, false);
@@ -182,7 +209,7 @@ TEST(ToolkitTabDialog, SwitchingOffTheCurrentTabKeepsItHidingItMovesOn) {
     EXPECT_EQ(w.log, (Log{"Click 1->" + std::to_string(w.tabs.Tab())}));
 }
 
-TEST(ToolkitTabDialog, ClickOrMnemonicTakesTheFocusBeforeTheTabsClick) {
+TEST_P(ToolkitTabForms, ClickOrMnemonicTakesTheFocusBeforeTheTabsClick) {
     const struct {
         const char* name;
         std::function<void(TabbedWindow&)> select;
@@ -196,24 +223,142 @@ TEST(ToolkitTabDialog, ClickOrMnemonicTakesTheFocusBeforeTheTabsClick) {
          {"box.LostFocus", "tabs.GotFocus", "Click 0->1"}},
     };
     for (const auto& c : cases) {
-        TabbedWindow w;
+        TabbedWindow w(GetParam());
         w.ShowActive();
         w.box.SetFocus();
         w.log.clear();
         c.select(w);
         EXPECT_EQ(w.log, c.events) << c.name;
-        EXPECT_TRUE(w.tabs.TabBar().hasFocus()) << c.name;
+        EXPECT_TRUE(w.tabs.TabArea().hasFocus()) << c.name;
     }
 }
 
-TEST(ToolkitTabDialog, SelectionByCodeMovesTheFocusOffTheHiddenPageSilently) {
-    TabbedWindow w;
+TEST_P(ToolkitTabForms, SelectionByCodeMovesTheFocusOffTheHiddenPageSilently) {
+    TabbedWindow w(GetParam());
     w.ShowActive();
     w.box.SetFocus();
     w.log.clear();
     w.tabs.SetTab(1);
     EXPECT_EQ(w.log, (Log{"Click 0->1"}));
     EXPECT_FALSE(w.box.hasFocus());
+}
+
+TEST_P(ToolkitTabForms, MouseMoveOverTheTabsAndAnEmptyPlaceOfAPageWithNoButtonHeld) {
+    TabbedWindow w(GetParam());
+    w.ShowActive();
+    std::vector<QPoint> moves;
+    w.tabs.MouseMove.Connect([&](int buttons, int, int x, int y) {
+        EXPECT_EQ(buttons, 0);
+        moves.emplace_back(x, y);
+    });
+    QTest::mouseMove(&w.tabs.TabArea(), w.TabCentre(1));
+    QTest::mouseMove(&w.tabs.Page(0), {2, w.tabs.Page(0).height() - 2});
+    QCoreApplication::processEvents();
+    ASSERT_EQ(moves.size(), 2u);
+    EXPECT_EQ(moves[0], w.tabs.TabRect(1).center()) << "in the dialog";
+}
+
+TEST_P(ToolkitTabForms, InputDuringABlockingCallSelectsNoTab) {
+    TabbedWindow w(GetParam());
+    w.ShowActive();
+    w.tabs.TabArea().setFocus();
+    w.log.clear();
+    {
+        const toolkit::BlockingCall call;
+        w.UserClickTab(2);
+        w.UserKey(Qt::Key_Right);
+        QTest::keyClick(&w.box, Qt::Key_A, Qt::AltModifier);
+    }
+    EXPECT_EQ(w.tabs.Tab(), 0);
+    EXPECT_TRUE(w.log.empty());
+}
+
+// Shown in the frame, a child window gives the focus to its first control that takes it.
+TEST_P(ToolkitTabForms, AChildWindowShownInTheFrameGivesTheTabsTheFocus) {
+    toolkit::MdiFrame frame;
+    frame.resize(640, 480);
+    toolkit::Window child;
+    child.resize(300, 200);
+    toolkit::TabDialog tabs{child, 3};
+    tabs.setGeometry(0, 0, 300, 150);
+    tabs.SetTabsPerRow(GetParam());
+    frame.AddChild(child);
+    frame.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    QCoreApplication::processEvents();
+    child.Show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(tabs.TabArea().hasFocus());
+}
+
+// Rows of four tabs in a dialog 480 pixels wide; rows are 300 twips high.
+TEST(ToolkitTabRows, TheVisibleTabsFillRowsOfTheSetCountAgainOnEveryHideOrShow) {
+    constexpr int kRow = 20;
+    toolkit::Window window;
+    window.resize(490, 300);
+    toolkit::TabDialog tabs{window, 10};
+    tabs.setGeometry(5, 5, 480, 240);
+    tabs.SetTabsPerRow(4);
+    window.Show();
+    const struct {
+        const char* name;
+        std::vector<int> hidden;
+        int rows;
+        std::vector<std::pair<int, QRect>> places;
+    } cases[] = {
+        {"ten",
+         {},
+         3,
+         {{0, {0, 0, 120, 20}},
+          {5, {120, 20, 120, 20}},
+          {8, {0, 40, 240, 20}},
+          {9, {240, 40, 240, 20}}}},
+        {"two hidden in the first row",
+         {1, 2},
+         2,
+         {{0, {0, 0, 120, 20}},
+          {3, {120, 0, 120, 20}},
+          {5, {360, 0, 120, 20}},
+          {9, {360, 20, 120, 20}}}},
+        {"one over a full row",
+         {5, 6, 7, 8, 9},
+         2,
+         {{3, {360, 0, 120, 20}}, {4, {0, 20, 480, 20}}}},
+        {"a full row", {0, 1, 2, 3, 8, 9}, 1, {{4, {0, 0, 120, 20}}, {7, {360, 0, 120, 20}}}},
+        {"one", {0, 1, 2, 3, 4, 5, 7, 8, 9}, 1, {{6, {0, 0, 480, 20}}}},
+        {"ten again", {}, 3, {{3, {360, 0, 120, 20}}, {9, {240, 40, 240, 20}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int tab = 0; tab < tabs.Tabs(); ++tab) {
+            tabs.SetTabVisible(tab,
+                               std::find(c.hidden.begin(), c.hidden.end(), tab) == c.hidden.end());
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(tabs.TabArea().geometry(), QRect(0, 0, 480, c.rows * kRow));
+        EXPECT_EQ(tabs.Page(0).parentWidget()->y(), c.rows * kRow) << "the pages below the rows";
+        for (const int tab : c.hidden) {
+            EXPECT_TRUE(tabs.TabRect(tab).isEmpty()) << tab;
+        }
+        for (const auto& [tab, place] : c.places) {
+            EXPECT_EQ(tabs.TabRect(tab), place) << tab;
+        }
+    }
+}
+
+TEST(ToolkitTabRows, ACountBelowZeroIsRefusedAndZeroGivesOneRowAgain) {
+    TabbedWindow w(3);
+    w.ShowActive();
+    w.tabs.TabArea().setFocus();
+    EXPECT_THROW(w.tabs.SetTabsPerRow(-1), std::invalid_argument);
+    EXPECT_EQ(w.tabs.TabsPerRow(), 3);
+    w.log.clear();
+    w.tabs.SetTabsPerRow(0);
+    EXPECT_EQ(&w.tabs.TabArea(), &w.tabs.TabBar());
+    EXPECT_TRUE(w.tabs.TabBar().hasFocus());
+    EXPECT_TRUE(w.log.empty()) << "the focus moves silently";
+    w.UserClickTab(2);
+    EXPECT_EQ(w.log, (Log{"Click 0->2"}));
 }
 
 }  // namespace
