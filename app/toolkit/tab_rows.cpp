@@ -92,9 +92,9 @@ void TabRows::Layout() {
         place.row = k / perRow_;
         place.column = k % perRow_;
         place.inRow = std::min(perRow_, shown - place.row * perRow_);
-        // Integer edges that fill the row exactly.
-        const int left = place.column * width() / place.inRow;
-        const int right = (place.column + 1) * width() / place.inRow;
+        // Every tab takes its share of a full row, so the columns line up from row to row.
+        const int left = place.column * width() / perRow_;
+        const int right = (place.column + 1) * width() / perRow_;
         place.rect = QRect(left, place.row * kRowHeight, right - left, kRowHeight);
     }
 }

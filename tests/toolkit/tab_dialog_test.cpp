@@ -293,6 +293,7 @@ TEST_P(ToolkitTabForms, AChildWindowShownInTheFrameGivesTheTabsTheFocus) {
 
 // Rows of four tabs in a dialog 480 pixels wide; rows are 300 twips high.
 TEST(ToolkitTabRows, TheVisibleTabsFillRowsOfTheSetCountAgainOnEveryHideOrShow) {
+    // Every tab is a quarter of the width wide, also in a row that is not full.
     constexpr int kRow = 20;
     toolkit::Window window;
     window.resize(490, 300);
@@ -311,8 +312,8 @@ TEST(ToolkitTabRows, TheVisibleTabsFillRowsOfTheSetCountAgainOnEveryHideOrShow) 
          3,
          {{0, {0, 0, 120, 20}},
           {5, {120, 20, 120, 20}},
-          {8, {0, 40, 240, 20}},
-          {9, {240, 40, 240, 20}}}},
+          {8, {0, 40, 120, 20}},
+          {9, {120, 40, 120, 20}}}},
         {"two hidden in the first row",
          {1, 2},
          2,
@@ -323,10 +324,10 @@ TEST(ToolkitTabRows, TheVisibleTabsFillRowsOfTheSetCountAgainOnEveryHideOrShow) 
         {"one over a full row",
          {5, 6, 7, 8, 9},
          2,
-         {{3, {360, 0, 120, 20}}, {4, {0, 20, 480, 20}}}},
+         {{3, {360, 0, 120, 20}}, {4, {0, 20, 120, 20}}}},
         {"a full row", {0, 1, 2, 3, 8, 9}, 1, {{4, {0, 0, 120, 20}}, {7, {360, 0, 120, 20}}}},
-        {"one", {0, 1, 2, 3, 4, 5, 7, 8, 9}, 1, {{6, {0, 0, 480, 20}}}},
-        {"ten again", {}, 3, {{3, {360, 0, 120, 20}}, {9, {240, 40, 240, 20}}}},
+        {"one", {0, 1, 2, 3, 4, 5, 7, 8, 9}, 1, {{6, {0, 0, 120, 20}}}},
+        {"ten again", {}, 3, {{3, {360, 0, 120, 20}}, {9, {120, 40, 120, 20}}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
