@@ -1,5 +1,8 @@
 #include "toolkit/combo_box.h"
 
+#include <stdexcept>
+#include <string>
+
 #include <QLineEdit>
 
 #include "toolkit/focus.h"
@@ -7,6 +10,17 @@
 #include "toolkit/text_box.h"
 
 namespace toolkit {
+namespace {
+
+void CheckIndex(int index, int last) {
+    if (index < 0 || index > last) {
+        throw std::out_of_range("combo box entry " + std::to_string(index) + " outside 0 to " +
+                                std::to_string(last));
+    }
+}
+
+}  // namespace
+
 ComboBox::ComboBox(Control& parent, Style style)
     : QComboBox(&parent.Widget()), Control(*this, platform::ControlKind::ComboBox, &parent) {
     setEditable(style == Style::Editable);
@@ -92,6 +106,42 @@ int ComboBox::AddItem(std::string_view text) {
             }
         }
         return count() - 1;
+    });
+}
+
+void ComboBox::KeepEditText(const QString& shown) {
+    QLineEdit* const editor = lineEdit();
+    if (editor == nullptr || editor->text() == shown) {
+        return;
+    }
+    const int cursor = editor->cursorPosition();
+    editor->setText(shown);
+    editor->setCursorPosition(cursor);
+}
+
+void ComboBox::InsertItem(int index, std::string_view text) {
+    CheckIndex(index, count());
+    Quietly([&] {
+        const int selected = currentIndex();
+        const QString shown = currentText();
+        insertItem(index, FromLatin1(text));
+        // The widget selects the first entry put into an empty list; the toolkit does not.
+        setCurrentIndex(selected < index ? selected : selected + 1);
+        KeepEditText(shown);
+        return 0;
+    });
+}
+
+void ComboBox::RemoveItem(int index) {
+    CheckIndex(index, count() - 1);
+    Quietly([&] {
+        const int selected = currentIndex();
+        const QString shown = currentText();
+        removeItem(index);
+        // The widget moves a removed selection to a neighbour and shows its text.
+        setCurrentIndex(selected == index ? -1 : selected < index ? selected : selected - 1);
+        KeepEditText(shown);
+        return 0;
     });
 }
 

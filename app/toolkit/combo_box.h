@@ -1,8 +1,14 @@
 // A combo box, editable or list-only. Change follows every real change of the shown text,
 // synchronously; Click follows the user choosing an entry from the list. What the program and
-// the engine do (set text, reset, add, select) raises Change only. Adding entries to an empty
-// list selects none; setting a list-only box's text selects the entry with exactly that text
-// (no such entry: nothing changes). DropDown is raised before the list opens.
+// the engine do (set text, reset, add, insert, remove, select) raises Change only. Adding entries
+// to an empty list selects none; setting a list-only box's text selects the entry with exactly
+// that text (no such entry: nothing changes). Inserting an entry changes neither the text nor
+// the selected entry (its index moves on when the new entry comes before it). Removing the
+// selected entry leaves none selected: a list-only box's text becomes empty, an editable box
+// keeps its text; removing another entry keeps the selection on its entry. Entry indexes count
+// from 0; InsertItem and RemoveItem refuse an index outside the list (InsertItem also takes
+// Count(), to append) with std::out_of_range and change nothing. DropDown is raised before the
+// list opens.
 #pragma once
 
 #include <QComboBox>
@@ -26,6 +32,8 @@ public:
 
     void Clear();                        // the list goes; an editable box keeps its text
     int AddItem(std::string_view text);  // -> index of the new entry
+    void InsertItem(int index, std::string_view text);  // throws std::out_of_range
+    void RemoveItem(int index);                         // throws std::out_of_range
     int Selection() const { return currentIndex(); }
     int SetSelection(int index);  // out of range clears it; -> index or -1
     int Count() const { return count(); }
@@ -46,6 +54,8 @@ private:
     template <class Action>
     auto Quietly(Action action);
     void NoteText();
+    // Puts an editable box's text back after the widget changed it with its list.
+    void KeepEditText(const QString& shown);
 
     KeyFilter* keys_;  // owned by this widget
     QString last_;

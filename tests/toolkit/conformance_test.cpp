@@ -2,6 +2,7 @@
 // engine through platform::SendMessage) and exactly which events follow, in order.
 #include <functional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,32 @@ void Fill(toolkit::ComboBox& combo) {
     for (const char* entry : {"alpha", "beta", "gamma"}) {
         platform::ComboAddString(combo.Handle(), entry);
     }
+}
+
+void FillSelectingBeta(toolkit::ComboBox& combo) {
+    Fill(combo);
+    combo.SetSelection(1);
+}
+
+// The selected index, the shown text and the entries in order.
+void ExpectList(const toolkit::ComboBox& combo, int selection, const std::string& text,
+                const std::vector<std::string>& entries) {
+    EXPECT_EQ(combo.Selection(), selection);
+    EXPECT_EQ(combo.Text(), text);
+    std::vector<std::string> actual;
+    for (int i = 0; i < combo.Count(); ++i) {
+        actual.push_back(combo.Item(i));
+    }
+    EXPECT_EQ(actual, entries);
+}
+
+// Every index outside the list is refused and leaves "beta" selected in the full list.
+void ExpectIndexesRefused(toolkit::ComboBox& combo) {
+    EXPECT_THROW(combo.InsertItem(-1, "x"), std::out_of_range);
+    EXPECT_THROW(combo.InsertItem(4, "x"), std::out_of_range);
+    EXPECT_THROW(combo.RemoveItem(-1), std::out_of_range);
+    EXPECT_THROW(combo.RemoveItem(3), std::out_of_range);
+    ExpectList(combo, 1, "beta", {"alpha", "beta", "gamma"});
 }
 
 void Nothing(TestForm&) {}
@@ -183,6 +210,103 @@ const Rule kRules[] = {
      [](TestForm& f) { platform::ComboReset(f.listOnly.Handle()); },
      {"listOnly.Change"},
      [](TestForm& f) { EXPECT_EQ(f.listOnly.Text(), ""); }},
+    {"InsertBeforeTheSelectionMovesItsIndex",
+     [](TestForm& f) { FillSelectingBeta(f.listOnly); },
+     [](TestForm& f) { f.listOnly.InsertItem(0, "new"); },
+     {},
+     [](TestForm& f) {
+         ExpectList(f.listOnly, 2, "beta", {"new", "alpha", "beta", "gamma"});
+     }},
+    {"InsertAtTheSelectionMovesItsIndex",
+     [](TestForm& f) { FillSelectingBeta(f.listOnly); },
+     [](TestForm& f) { f.listOnly.InsertItem(1, "new"); },
+     {},
+     [](TestForm& f) {
+         ExpectList(f.listOnly, 2, "beta", {"alpha", "new", "beta", "gamma"});
+     }},
+    {"InsertAfterTheSelectionAndAtTheEndKeepsIt",
+     [](TestForm& f) { FillSelectingBeta(f.listOnly); },
+     [](TestForm& f) {
+         f.listOnly.InsertItem(2, "new");
+         f.listOnly.InsertItem(4, "last");
+     },
+     {},
+     [](TestForm& f) {
+         ExpectList(f.listOnly, 1, "beta", {"alpha", "beta", "new", "gamma", "last"});
+     }},
+    {"InsertIntoAnEmptyListSelectsNothing",
+     Nothing,
+     [](TestForm& f) { f.listOnly.InsertItem(0, "alpha"); },
+     {},
+     [](TestForm& f) { ExpectList(f.listOnly, -1, "", {"alpha"}); }},
+    {"RemovingTheSelectedEntryOfAListOnlyComboEmptiesItsText",
+     [](TestForm& f) { FillSelectingBeta(f.listOnly); },
+     [](TestForm& f) { f.listOnly.RemoveItem(1); },
+     {"listOnly.Change"},
+     [](TestForm& f) {
+         ExpectList(f.listOnly, -1, "", {"alpha", "gamma"});
+     }},
+    {"RemovingTheOnlyEntryLeavesAnEmptyListOnlyCombo",
+     [](TestForm& f) {
+         f.listOnly.AddItem("alpha");
+         f.listOnly.SetSelection(0);
+     },
+     [](TestForm& f) { f.listOnly.RemoveItem(0); },
+     {"listOnly.Change"},
+     [](TestForm& f) { ExpectList(f.listOnly, -1, "", {}); }},
+    {"RemovingAnEntryBeforeTheSelectionMovesItsIndex",
+     [](TestForm& f) { FillSelectingBeta(f.listOnly); },
+     [](TestForm& f) { f.listOnly.RemoveItem(0); },
+     {},
+     [](TestForm& f) {
+         ExpectList(f.listOnly, 0, "beta", {"beta", "gamma"});
+     }},
+    {"RemovingAnEntryAfterTheSelectionKeepsIt",
+     [](TestForm& f) { FillSelectingBeta(f.listOnly); },
+     [](TestForm& f) { f.listOnly.RemoveItem(2); },
+     {},
+     [](TestForm& f) {
+         ExpectList(f.listOnly, 1, "beta", {"alpha", "beta"});
+     }},
+    {"EditableInsertIntoAnEmptyListKeepsTheText",
+     [](TestForm& f) { f.editable.SetText("typed"); },
+     [](TestForm& f) { f.editable.InsertItem(0, "alpha"); },
+     {},
+     [](TestForm& f) { ExpectList(f.editable, -1, "typed", {"alpha"}); }},
+    {"EditableInsertBeforeTheSelectionMovesItsIndex",
+     [](TestForm& f) { FillSelectingBeta(f.editable); },
+     [](TestForm& f) { f.editable.InsertItem(1, "new"); },
+     {},
+     [](TestForm& f) {
+         ExpectList(f.editable, 2, "beta", {"alpha", "new", "beta", "gamma"});
+     }},
+    {"EditableRemovingTheSelectedEntryKeepsTheText",
+     [](TestForm& f) { FillSelectingBeta(f.editable); },
+     [](TestForm& f) { f.editable.RemoveItem(1); },
+     {},
+     [](TestForm& f) {
+         ExpectList(f.editable, -1, "beta", {"alpha", "gamma"});
+     }},
+    {"EditableRemovingAnotherEntryKeepsAnEditedText",
+     [](TestForm& f) {
+         FillSelectingBeta(f.editable);
+         f.editable.SetText("bet");
+     },
+     [](TestForm& f) { f.editable.RemoveItem(0); },
+     {},
+     [](TestForm& f) {
+         ExpectList(f.editable, 0, "bet", {"beta", "gamma"});
+     }},
+    {"ListOnlyIndexOutsideTheListIsRefused",
+     [](TestForm& f) { FillSelectingBeta(f.listOnly); },
+     [](TestForm& f) { ExpectIndexesRefused(f.listOnly); },
+     {},
+     nullptr},
+    {"EditableIndexOutsideTheListIsRefused",
+     [](TestForm& f) { FillSelectingBeta(f.editable); },
+     [](TestForm& f) { ExpectIndexesRefused(f.editable); },
+     {},
+     nullptr},
     {"EngineCheckGivesOneClick",
      Nothing,
      [](TestForm& f) { platform::SetCheck(f.check.Handle(), 1); },
