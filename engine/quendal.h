@@ -37,7 +37,10 @@ QUENDAL_EXPORT int16_t COPYSYS(int16_t type, int16_t source, int16_t destination
 /* CACHE keeps a copy of one block or entry, UNCACHE puts the copy back; both give 1. Types:
    0 identity block, 1 alignment block, 2 radio-wide block, 3 mode [index], 4 signalling
    system [index], 5 phone entry [index], 6 alias [index], 8 CWID record, 9 ATOD block. The
-   index counts only for types 3 to 6; each type keeps one copy, replaced by its next CACHE. */
+   index counts only for types 3 to 6; each type keeps one copy, replaced by its next CACHE.
+   UNCACHE(2, 0) (and COPYSYS(2, ...)) puts back only the option bytes 0 to 33 of the
+   radio-wide block; bytes 34 to 49 (used length, area pointers, checksum) stay as they are,
+   so an area added or removed since the CACHE keeps its place. */
 QUENDAL_EXPORT int16_t CACHE(int16_t type, int16_t index);
 QUENDAL_EXPORT int16_t UNCACHE(int16_t type, int16_t index);
 QUENDAL_EXPORT int16_t DISPLAYCP(QuendalWindow window, int16_t type, int16_t index);

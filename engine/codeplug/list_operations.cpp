@@ -313,6 +313,12 @@ int CodeplugMemory::UncacheEntry(int type, int index) {
     if (cache == nullptr) {
         return 0;
     }
+    if (type == kRadioWideArea) {
+        // Only the options return: the used length and area pointers describe the layout as
+        // it stands, which list operations may have changed since the copy was taken.
+        live->CopyIn(cache->bytes(), 0, kUsedLengthOffset);
+        return 1;
+    }
     live->CopyFrom(cache->bytes());
     return 1;
 }

@@ -804,6 +804,75 @@ TEST_F(RadioWideExportsTest, CloseMessageNamesWhatIsMissing) {
     }
 }
 
+// Reset after an area was added or removed: the option bytes come back from the copy, the used
+// length and area pointers stay as the list operation left them, and the programmed radio
+// reads back with valid checksums.
+TEST_F(RadioWideExportsTest, RestoreKeepsTheLayoutChangedSinceTheCopy) {
+    BIND(CACHE);
+    BIND(UNCACHE);
+    BIND(ADDSYSTEM);
+    BIND(DELSYSTEM);
+    BIND(ASSEMBLEINFO);
+    BIND(ANALYSISCP);
+    BIND(CHECKCHECKSUMS);
+    BIND(SAMERADIO);
+    BIND(WRITERADIO);
+    BIND(READRADIO);
+    BIND(PROCESSCPINFO);
+    constexpr int kTimer = 9;
+    constexpr int kLayoutFirst = 34;
+    constexpr int kLayoutLast = 48;
+    struct Case {
+        const char* name;
+        fixtures::SampleLayout layout;
+        bool add;  // else delete
+        int16_t area;
+        int16_t result;
+    };
+    const Case cases[] = {
+        {"CWID record removed", {RadioKind::Repeater, 4, 2, 0, 0, false, true, true}, false, 8, 0},
+        {"CWID record added", {RadioKind::Repeater, 4, 2, 0, 0, false, false, true}, true, 8, 1},
+        {"phone entry added", {RadioKind::Mobile, 4, 2, 2, 3, true, false, true}, true, 5, 3},
+    };
+    const auto layout = [] {
+        std::vector<std::uint8_t> bytes;
+        for (int offset = kLayoutFirst; offset <= kLayoutLast; ++offset) {
+            bytes.push_back(Get(offset));
+        }
+        return bytes;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Read(fixtures::BuildSample(c.layout).image);
+        const std::uint8_t timer = Get(kTimer);
+        const std::vector<std::uint8_t> original = layout();
+        EXPECT_EQ(CACHE(2, 0), 1);
+        Set({{kTimer, static_cast<std::uint8_t>(timer + 1)}});
+        EXPECT_EQ(c.add ? ADDSYSTEM(c.area) : DELSYSTEM(1, c.area), c.result);
+        ASSEMBLEINFO(kHidden);
+        ANALYSISCP(kHidden);
+        const std::vector<std::uint8_t> changed = layout();
+        ASSERT_NE(changed, original);
+
+        EXPECT_EQ(UNCACHE(2, 0), 1);
+        EXPECT_EQ(Get(kTimer), timer);
+        EXPECT_EQ(layout(), changed);
+        ASSEMBLEINFO(kHidden);
+        ANALYSISCP(kHidden);
+        EXPECT_EQ(CHECKCHECKSUMS(), 0);
+        EXPECT_EQ(layout(), changed);
+
+        ASSERT_EQ(SAMERADIO(kPort), 0);
+        ASSERT_EQ(WRITERADIO(kHidden, kPort), 0);
+        ASSERT_EQ(READRADIO(kHidden, kPort), 0);
+        ANALYSISCP(kHidden);
+        EXPECT_EQ(CHECKCHECKSUMS(), 0);
+        PROCESSCPINFO(kHidden);
+        EXPECT_EQ(Get(kTimer), timer);
+        EXPECT_EQ(layout(), changed);
+    }
+}
+
 class CwidExportsTest : public RadioWideExportsTest {
 protected:
     static std::vector<std::uint8_t> Cwid() {
