@@ -218,4 +218,115 @@ TEST_F(ArchiveExportsTest, ArchiveImagesAreCheckedWithoutTouchingTheLoadedCodepl
     EXPECT_TRUE(boxes_.empty());
 }
 
+// A record as DISPLAYCP shows it in hex (type is the area + 1).
+Bytes DisplayedRecord(const session::Exports& e, std::int16_t type, std::int16_t index) {
+    e.DISPLAYCP(kHex, type, index);
+    char buffer[256] = {};
+    PF_GETTEXT(kHex, buffer, sizeof buffer);
+    const std::string hex = buffer;
+    Bytes bytes;
+    for (std::size_t i = 0; i + 1 < hex.size() && hex[i] != '-'; i += 2) {
+        bytes.push_back(static_cast<std::uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    }
+    return bytes;
+}
+
+struct GivenBytesCase {
+    const char* name;
+    fixtures::SampleLayout layout;
+    std::vector<std::pair<int, std::uint8_t>> radioWide;  // offset, value expected
+    std::vector<std::pair<int, std::uint32_t>> words;     // mode, receive word expected
+    std::uint8_t tag;
+    std::size_t systemLength;
+    int cwidRecords;
+};
+
+const GivenBytesCase kGivenBytesCases[] = {
+    {"MobileButtonsBoardAndWords",
+     {.radioWide = {{5, 0x09}, {6, 0x0A}, {7, 0x12}, {32, 0x43}},
+      .receiveWords = {{2, fixtures::kScanMarker}, {4, 0x619796}}},
+     {{5, 0x09}, {6, 0x0A}, {7, 0x12}, {32, 0x43}, {4, 0x48}},
+     {{2, 0xEEEEEE}, {4, 0x619796}, {1, 0x252A2F}},
+     63,
+     63,
+     0},
+    {"PortableNumericTag22",
+     {.kind = RadioKind::Portable, .modes = 3, .systemTag = 22, .receiveWords = {{3, 0x601756}}},
+     {},
+     {{3, 0x601756}},
+     22,
+     22,
+     0},
+    {"PortableTagZ",
+     {.kind = RadioKind::Portable, .systemTag = 'Z', .radioWide = {{0, 0x7E}, {33, 0x81}}},
+     {{0, 0x7E}, {33, 0x81}},
+     {},
+     'Z',
+     22,
+     0},
+    {"RepeaterWithRecord", {.kind = RadioKind::Repeater}, {{9, 0x2B}}, {}, 'Z', 22, 1},
+    {"RepeaterCwidFlagWithoutRecord",
+     fixtures::WithCwidFlagAndNoRecord(),
+     {{9, 0x2B}},
+     {},
+     'Z',
+     22,
+     0},
+    {"RepeaterCwidFlagOverAGivenByte",
+     fixtures::WithCwidFlagAndNoRecord({.radioWide = {{9, 0x05}, {8, 0x02}}}),
+     {{9, 0x25}, {8, 0x02}},
+     {},
+     'Z',
+     22,
+     0},
+};
+
+TEST_F(ArchiveExportsTest, GivenSampleBytesLandAndLoadThroughTheArchivePath) {
+    for (const GivenBytesCase& c : kGivenBytesCases) {
+        SCOPED_TRACE(c.name);
+        const fixtures::Sample sample = fixtures::BuildSample(c.layout);
+        const bool repeater = c.layout.kind == RadioKind::Repeater;
+        const std::size_t modes = sample.areas[3].start - fixtures::kBase;
+        const std::size_t modeLength = repeater ? 16 : 15;
+        for (const auto& [offset, value] : c.radioWide) {
+            EXPECT_EQ(sample.image[58 + offset], value) << "radio-wide byte " << offset;
+        }
+        for (const auto& [mode, word] : c.words) {
+            const std::size_t at = modes + 3 + modeLength * static_cast<std::size_t>(mode - 1);
+            const std::uint32_t inImage = static_cast<std::uint32_t>(
+                sample.image[at + 1] << 16 | sample.image[at + 2] << 8 | sample.image[at + 3]);
+            EXPECT_EQ(inImage, word) << "mode " << mode;
+        }
+        EXPECT_EQ(sample.image[sample.areas[4].start - fixtures::kBase], c.tag);
+        EXPECT_EQ(sample.areas[8].start == 0, c.cwidRecords == 0);
+        ASSERT_EQ(e.CHECKARCHIVEIMAGE(sample.image.data()), 0);
+
+        ASSERT_EQ(e.DECRYPTARCHIVEFILE(kHidden, sample.image.data()), 0);
+        EXPECT_EQ(e.ANALYSISCP(0), 1);
+        EXPECT_EQ(e.CODEPLUGVERSIONOK(), 0);
+        EXPECT_EQ(e.CHECKCHECKSUMS(), 0);
+        EXPECT_EQ(e.PROCESSCPINFO(0), 1);
+        EXPECT_EQ(e.CHECKCHECKSUMS(), 0);
+        for (const auto& [offset, value] : c.radioWide) {
+            EXPECT_EQ(e.GETBYTECP(static_cast<std::int16_t>(offset), 0, 3), value)
+                << "radio-wide byte " << offset;
+        }
+        EXPECT_EQ(e.GETBYTECP(34, 0, 3) << 8 | e.GETBYTECP(35, 0, 3), int{sample.usedLength});
+        for (const auto& [mode, word] : c.words) {
+            const Bytes record = DisplayedRecord(e, 4, static_cast<std::int16_t>(mode));
+            ASSERT_EQ(record.size(), modeLength) << "mode " << mode;
+            EXPECT_EQ(
+                Bytes(record.begin() + 1, record.begin() + 4),
+                (Bytes{static_cast<std::uint8_t>(word >> 16), static_cast<std::uint8_t>(word >> 8),
+                       static_cast<std::uint8_t>(word)}))
+                << "mode " << mode;
+        }
+        EXPECT_EQ(e.GETHDBYTECP(0, 2), c.tag);
+        EXPECT_EQ(DisplayedRecord(e, 5, 1).size(), c.systemLength);
+        EXPECT_EQ(e.RADIOINFO(3, 0), c.layout.systems);
+        EXPECT_EQ(e.RADIOINFO(13, 0), c.cwidRecords);
+    }
+    EXPECT_TRUE(boxes_.empty());
+}
+
 }  // namespace
