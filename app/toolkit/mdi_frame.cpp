@@ -22,6 +22,8 @@ MdiFrame::MdiFrame() : menuBar_(new QMenuBar(this)), area_(this) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setMenuBar(menuBar_);
     layout->addWidget(&area_);
+    // A child that goes gives the activation back to the one active before it.
+    area_.setActivationOrder(QMdiArea::ActivationHistoryOrder);
     connect(&area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* container) {
         if (Window* const child = ChildOf(container); child != nullptr && isActiveWindow()) {
             ActivationTracker::Instance().Activated(*child);

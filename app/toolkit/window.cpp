@@ -165,6 +165,13 @@ void Window::PressDefaultButton() {
     }
 }
 
+QSize Window::sizeHint() const {
+    if (layout() == nullptr && testAttribute(Qt::WA_Resized)) {
+        return size();
+    }
+    return QWidget::sizeHint();
+}
+
 void Window::setVisible(bool visible) {
     QWidget::setVisible(visible && loaded_);
     if (QMdiSubWindow* const container = Container()) {

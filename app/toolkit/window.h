@@ -68,6 +68,9 @@ public:
     void PressDefaultButton();
 
     void setVisible(bool visible) override;
+    // A window placed by hand (no layout) asks for the size it was given, so that its frame's
+    // container fits it.
+    QSize sizeHint() const override;
 
     Event<> Load;
     Event<> Activate;

@@ -21,6 +21,8 @@
 #include "print_capture.h"
 #include "shell/forms.h"
 #include "shell/report.h"
+#include "shell/shared_state.h"
+#include "toolkit/activation.h"
 #include "toolkit/date_time.h"
 #include "toolkit/printer.h"
 
@@ -139,9 +141,15 @@ TEST_F(ModeReportTest, ThePrintWindowAsTheModeWindowShowsIt) {
     EXPECT_FALSE(print.optPrint[0].Value());
 
     Click(print.cmdClose);
+    Settle();
     EXPECT_FALSE(PrintWindowLoaded());
     EXPECT_EQ(printer.SentLines(), sentBefore);
     EXPECT_FALSE(QFile::exists(pdf));
+    // The Mode window, active before the print window, is the active one again (and not the
+    // Get/Save window opened before it).
+    EXPECT_EQ(toolkit::ActivationTracker::Instance().Active(), &mode());
+    EXPECT_TRUE(veskar::bModeActive);
+    EXPECT_TRUE(veskar::bCodeplugSaved);
 }
 
 struct SummaryCase {
@@ -206,7 +214,8 @@ TEST_F(ModeReportTest, TheSummaryLineByLinePerKind) {
         EXPECT_TRUE(capture.PdfWritten());
         EXPECT_EQ(printer.Orientation(), toolkit::PageOrientation::Landscape);
         EXPECT_TRUE(boxes.empty());
-        EXPECT_EQ(StatusText(), "");
+        // The print emptied the status line; the Mode window, active again, set itself up.
+        EXPECT_EQ(StatusText(), " ");
         EXPECT_FALSE(PrintWindowLoaded());
         ExpectOnMode(image, 2);
         Click(mode().cmdClose);
@@ -452,7 +461,8 @@ TEST_F(ModeReportTest, AFailedPrintShowsThePlainBoxAndLeavesTheModeWindowOnItsMo
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text, "An error occured while printing.");
         EXPECT_EQ(boxes[0].caption, "Error");
-        EXPECT_EQ(StatusText(), "");
+        // The print emptied the status line; the Mode window, active again, set itself up.
+        EXPECT_EQ(StatusText(), " ");
         EXPECT_EQ(printer.SentLines(), Lines{"sent before"});
         EXPECT_TRUE(printer.Lines().empty());
         EXPECT_FALSE(PrintWindowLoaded());

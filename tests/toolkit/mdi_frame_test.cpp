@@ -141,6 +141,14 @@ TEST_F(ToolkitMdiFrame, ChildIsPlacedWithinTheClientArea) {
     EXPECT_EQ(first.Height(), 1500);
 }
 
+TEST_F(ToolkitMdiFrame, AChildPlacedByHandKeepsItsSizeInItsContainer) {
+    // No layout: the size the window was given before it was shown is its size.
+    ShowChild(first);
+    EXPECT_EQ(first.size(), QSize(200, 100));
+    EXPECT_TRUE(first.parentWidget()->geometry().contains(
+        first.geometry().translated(first.parentWidget()->pos())));
+}
+
 TEST_F(ToolkitMdiFrame, EnterInAChildsBoxPressesTheChildsDefaultButton) {
     toolkit::TextBox box{first};
     toolkit::CommandButton ok{first};
