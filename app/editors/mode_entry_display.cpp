@@ -36,7 +36,7 @@ void ModeWindow::ConnectDisplayRules() {
     });
     cboAlias.KeyPress.Connect([this](int& key) { OnAliasKeyPress(key); });
     cboAlias.Click.Connect([this] {
-        if (bEventsOn && !CommittedUnchanged(cboAlias)) {
+        if (bEventsOn) {
             ChooseAlias();
         }
     });

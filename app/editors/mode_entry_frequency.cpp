@@ -7,6 +7,7 @@
 #include "editors/mode_entry_keys.h"
 #include "editors/mode_window.h"
 #include "shell/forms.h"
+#include "shell/main_window.h"
 #include "shell/message_box.h"
 #include "shell/quendal_api.h"
 #include "shell/shared_state.h"
@@ -22,7 +23,6 @@ constexpr std::int16_t kInvalidKey = 118;
 constexpr std::int16_t kOffRaster = 2;  // a frequency field's result: not stored
 constexpr std::int16_t kAutomaticReference = -1;
 constexpr std::int16_t kMarkerStored = 1;  // the scan or the blank marker was stored
-constexpr std::int16_t kResourcePercent = 15;
 constexpr int kInvalidFrequencyFlags = 48;
 
 constexpr std::int16_t FrequencyField(int side) {
@@ -99,7 +99,7 @@ void ModeWindow::OnFrequencyKeyDown(int /*side*/, int key, int shift) {
         return;
     }
     if (key == kShiftF2 && (bMobile || bPortable)) {
-        if (CheckFreeResources(kResourcePercent)) {
+        if (CheckFreeResources(kResourcesAllowed)) {
             // Loaded (and set up) only when it is not open; otherwise brought to the front.
             Forms().Get("frmSynSel").Show();
         }

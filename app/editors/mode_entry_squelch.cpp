@@ -36,10 +36,8 @@ void ModeWindow::ConnectSquelchRules() {
         });
         toolkit::ComboBox& code = cboSquelchCode[side];
         code.KeyPress.Connect([this, side](int& key) { OnSquelchCodeKeyPress(side, key); });
-        // Leaving a combo whose typed text is a list entry raises Click too: after a commit
-        // by CommitPendingEdit that text is stored already.
-        code.Click.Connect([this, side, &code] {
-            if (bEventsOn && !CommittedUnchanged(code)) {
+        code.Click.Connect([this, side] {
+            if (bEventsOn) {
                 SquelchCodeLostFocus(side);
             }
         });

@@ -27,7 +27,6 @@ using namespace mode_field;
 constexpr std::int16_t kModeArea = 3;
 constexpr std::int16_t kTalkaroundArea = 7;
 constexpr std::int16_t kRadioWideBytes = 3;  // GetByteCP and DecipherBit: the radio-wide block
-constexpr std::int16_t kResourcePercent = 15;
 constexpr std::int16_t kTalkaroundCode = 9;  // an option button set to talkaround
 constexpr std::int16_t kRepeaterTxInhibitOff = 101;
 
@@ -475,13 +474,13 @@ void ModeWindow::OnReset() {
 // Print, Scan, Close.
 
 void ModeWindow::OnPrint() {
-    if (CheckFreeResources(kResourcePercent)) {
+    if (CheckFreeResources(kResourcesAllowed)) {
         Forms().Get("frmPrintMode").Show();
     }
 }
 
 void ModeWindow::OnScan() {
-    if (CheckFreeResources(kResourcePercent)) {
+    if (CheckFreeResources(kResourcesAllowed)) {
         ShowScanFeatures();
     }
 }
@@ -537,7 +536,7 @@ bool ModeWindow::RunLeavingChecks() {
         }
         if (warned) {
             // A stop box answers OK only. The talkaround entries wait for the next pass.
-            if (CheckFreeResources(kResourcePercent)) {
+            if (CheckFreeResources(kResourcesAllowed)) {
                 ShowScanFeatures();
             }
             return false;
@@ -576,7 +575,7 @@ bool ModeWindow::UpdateTalkaroundArea() {
                    "and you do not have enough memory to add",
                    "TalkAround. You need to remove TalkAround", "as an Option Button choice.",
                    kStopIcon, kWarningTitle);
-    if (CheckFreeResources(kResourcePercent)) {
+    if (CheckFreeResources(kResourcesAllowed)) {
         RaiseWindow("frmRadWide", "Radio Wide");
     }
     return false;

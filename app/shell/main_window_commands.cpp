@@ -17,6 +17,8 @@
 namespace veskar {
 namespace {
 
+constexpr std::int16_t kOperationAborted = 126;
+
 enum class Action {
     Show,         // show the window
     ShowService,  // make it visible, then initialise it
@@ -166,7 +168,7 @@ void MainWindow::OnRadioProgram() {
     // A leaving check that warned stops the programming: the user sees to the warning first.
     if ((bRadioWideActive && !LeavingChecksPass("frmRadWide")) ||
         (bModeActive && !LeavingChecksPass("frmMode"))) {
-        ShowStatusMessage(126);
+        ShowStatusMessage(kOperationAborted);
         SetMousePointer(toolkit::Pointer::Default);
         return;
     }

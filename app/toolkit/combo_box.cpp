@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include <QFocusEvent>
 #include <QLineEdit>
 
 #include "toolkit/focus.h"
@@ -36,7 +37,18 @@ ComboBox::ComboBox(Control& parent, Style style)
     FocusTracker::Instance().Watch(*this, *this);
     connect(this, &QComboBox::currentTextChanged, [this] { NoteText(); });
     connect(this, &QComboBox::editTextChanged, [this] { NoteText(); });
-    connect(this, &QComboBox::activated, [this] { Click(); });
+    connect(this, &QComboBox::activated, [this] {
+        if (!leaving_) {
+            Click();
+        }
+    });
+}
+
+void ComboBox::focusOutEvent(QFocusEvent* event) {
+    // The widget finishes the editing here and selects the entry the text names.
+    leaving_ = true;
+    QComboBox::focusOutEvent(event);
+    leaving_ = false;
 }
 
 template <class Action>

@@ -1,5 +1,6 @@
 // A combo box, editable or list-only. Change follows every real change of the shown text,
-// synchronously; Click follows the user choosing an entry from the list. What the program and
+// synchronously; Click follows the user choosing an entry from the list (leaving an editable box
+// whose text is an entry is no choice). What the program and
 // the engine do (set text, reset, add, insert, remove, select) raises Change only. Adding entries
 // to an empty list selects none; setting a list-only box's text selects the entry with exactly
 // that text (no such entry: nothing changes). Inserting an entry changes neither the text nor
@@ -48,6 +49,9 @@ public:
     Event<> Click;
     Event<> DropDown;
 
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+
 private:
     // Runs a change made by code with the widget's own notices held back, then raises Change
     // once if the shown text differs.
@@ -61,6 +65,9 @@ private:
     QString last_;
     int quiet_ = 0;
     bool enterMovesFocus_ = false;
+    // The editor is losing the focus: the entry the widget then finds for the text is no
+    // choice of the user's.
+    bool leaving_ = false;
 };
 
 }  // namespace toolkit

@@ -385,6 +385,16 @@ const Rule kRules[] = {
      [](TestForm& f) { QTest::keyClick(&f.listOnly, Qt::Key_Down); },
      {"listOnly.Change", "listOnly.Click"},
      [](TestForm& f) { EXPECT_EQ(f.listOnly.Selection(), 1); }},
+    {"LeavingAnEditableComboThatReadsAnEntryGivesNoClick",
+     [](TestForm& f) {
+         Fill(f.editable);
+         f.ShowActive();
+         f.editable.SetFocus();
+         QTest::keyClicks(&f.editable, "beta");
+     },
+     [](TestForm& f) { f.text.SetFocus(); },
+     {"editable.LostFocus", "text.GotFocus"},
+     [](TestForm& f) { EXPECT_EQ(f.editable.Text(), "beta"); }},
     {"SpaceOnACheckBoxRaisesKeyPressThenToggles",
      [](TestForm& f) {
          f.ShowActive();
