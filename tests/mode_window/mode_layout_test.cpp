@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "mode_window_fixture.h"
+#include "shell/forms.h"
 #include "snapshot.h"
 
 namespace mode_test {
@@ -111,6 +112,24 @@ TEST_F(ModeWindowLayout, EveryKindFitsItsFramesAndTheWindow) {
         ASSERT_TRUE(CloseFromControlMenu());
         Settle();
     }
+}
+
+TEST_F(ModeWindowLayout, ItsDialogsFitTheirFramesAndWindows) {
+    veskar::ModeWindow& window = OpenMode(BuildModeImage(Model::Mobile150, 4));
+    Focus(window.txtFreq[0]);
+    PressKey(Qt::Key_F2, Qt::ShiftModifier);
+    toolkit::Window& synthesizer = veskar::Forms().Get("frmSynSel");
+    ASSERT_TRUE(synthesizer.isVisible());
+    CheckPlaced(synthesizer, "synthesizer");
+    toolkit_test::SaveSnapshot(synthesizer, "synthesizer-selections");
+    ASSERT_TRUE(synthesizer.UnloadWindow());
+    Settle();
+
+    Click(window.cmdPrint);
+    toolkit::Window& print = veskar::Forms().Get("frmPrintMode");
+    ASSERT_TRUE(print.isVisible());
+    CheckPlaced(print, "print");
+    toolkit_test::SaveSnapshot(print, "print-mode");
 }
 
 }  // namespace
