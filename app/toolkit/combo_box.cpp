@@ -35,10 +35,12 @@ ComboBox::ComboBox(Control& parent, Style style)
         editor->installEventFilter(keys_);
     }
     FocusTracker::Instance().Watch(*this, *this);
-    connect(this, &QComboBox::currentTextChanged, [this] { NoteText(); });
-    connect(this, &QComboBox::editTextChanged, [this] { NoteText(); });
+    connect(this, &QComboBox::currentTextChanged, [this] { NoteText(true); });
+    connect(this, &QComboBox::editTextChanged, [this] { NoteText(true); });
     connect(this, &QComboBox::activated, [this] {
         if (!leaving_) {
+            beforeChoice_ = userChanged_ ? beforeUserChange_ : currentText();
+            userChanged_ = false;
             Click();
         }
     });
@@ -56,11 +58,11 @@ auto ComboBox::Quietly(Action action) {
     ++quiet_;
     const auto result = action();
     --quiet_;
-    NoteText();
+    NoteText(false);
     return result;
 }
 
-void ComboBox::NoteText() {
+void ComboBox::NoteText(bool byUser) {
     if (quiet_ > 0) {
         return;
     }
@@ -68,8 +70,20 @@ void ComboBox::NoteText() {
     if (text == last_) {
         return;
     }
+    if (byUser) {
+        if (!userChanged_) {
+            beforeUserChange_ = last_;
+        }
+        userChanged_ = true;
+    } else {
+        userChanged_ = false;
+    }
     last_ = text;
     Change();
+}
+
+std::string ComboBox::TextBeforeChoice() const {
+    return ToLatin1(beforeChoice_);
 }
 
 std::string ComboBox::Text() const {

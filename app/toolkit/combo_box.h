@@ -9,7 +9,8 @@
 // keeps its text; removing another entry keeps the selection on its entry. Entry indexes count
 // from 0; InsertItem and RemoveItem refuse an index outside the list (InsertItem also takes
 // Count(), to append) with std::out_of_range and change nothing. DropDown is raised before the
-// list opens.
+// list opens. During Click, TextBeforeChoice() is the text the box showed just before the user's
+// choice: the text it still shows when the choice repeats the shown entry.
 #pragma once
 
 #include <QComboBox>
@@ -39,6 +40,7 @@ public:
     int SetSelection(int index);  // out of range clears it; -> index or -1
     int Count() const { return count(); }
     std::string Item(int index) const;
+    std::string TextBeforeChoice() const;
 
     void SetMaxLength(int length) { keys_->SetMaxLength(length); }
     void SetEnterMovesFocus(bool moves) { enterMovesFocus_ = moves; }
@@ -57,12 +59,18 @@ private:
     // once if the shown text differs.
     template <class Action>
     auto Quietly(Action action);
-    void NoteText();
+    // byUser: the widget changed the text on its own (the user's choice or typing), not through
+    // one of the calls above.
+    void NoteText(bool byUser);
     // Puts an editable box's text back after the widget changed it with its list.
     void KeepEditText(const QString& shown);
 
     KeyFilter* keys_;  // owned by this widget
     QString last_;
+    // The text before the user's latest change, while no change by code came since.
+    QString beforeUserChange_;
+    bool userChanged_ = false;
+    QString beforeChoice_;
     int quiet_ = 0;
     bool enterMovesFocus_ = false;
     // The editor is losing the focus: the entry the widget then finds for the text is no

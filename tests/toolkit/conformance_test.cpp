@@ -384,7 +384,36 @@ const Rule kRules[] = {
      },
      [](TestForm& f) { QTest::keyClick(&f.listOnly, Qt::Key_Down); },
      {"listOnly.Change", "listOnly.Click"},
-     [](TestForm& f) { EXPECT_EQ(f.listOnly.Selection(), 1); }},
+     [](TestForm& f) {
+         EXPECT_EQ(f.listOnly.Selection(), 1);
+         EXPECT_EQ(f.listOnly.TextBeforeChoice(), "alpha");
+     }},
+    {"ASecondChoiceIsComparedWithTheFirstOne",
+     [](TestForm& f) {
+         Fill(f.listOnly);
+         f.listOnly.SetSelection(0);
+         f.ShowActive();
+         f.listOnly.SetFocus();
+         QTest::keyClick(&f.listOnly, Qt::Key_Down);
+     },
+     [](TestForm& f) { QTest::keyClick(&f.listOnly, Qt::Key_Down); },
+     {"listOnly.Change", "listOnly.Click"},
+     [](TestForm& f) { EXPECT_EQ(f.listOnly.TextBeforeChoice(), "beta"); }},
+    {"ARepeatedChoiceAfterAChangeByCodeIsComparedWithTheShownText",
+     [](TestForm& f) {
+         Fill(f.listOnly);
+         f.listOnly.SetSelection(0);
+         f.ShowActive();
+         f.listOnly.SetFocus();
+         QTest::keyClick(&f.listOnly, Qt::Key_Down);
+         f.listOnly.SetSelection(2);  // a rule puts another entry back
+     },
+     [](TestForm& f) {
+         f.listOnly.setCurrentIndex(2);
+         emit f.listOnly.activated(2);
+     },
+     {"listOnly.Click"},
+     [](TestForm& f) { EXPECT_EQ(f.listOnly.TextBeforeChoice(), "gamma"); }},
     {"LeavingAnEditableComboThatReadsAnEntryGivesNoClick",
      [](TestForm& f) {
          Fill(f.editable);
