@@ -3,6 +3,7 @@
 
 #include "editors/mode_window.h"
 #include "editors/print_mode_window.h"
+#include "editors/radio_wide_window.h"
 #include "editors/synthesizer_window.h"
 #include "shell/forms.h"
 
@@ -12,6 +13,7 @@ void DefineEditorForms() {
     DefineChildForm("frmMode", [] { return std::make_unique<ModeWindow>(); });
     DefineChildForm("frmSynSel", [] { return std::make_unique<SynthesizerWindow>(); });
     DefineChildForm("frmPrintMode", [] { return std::make_unique<PrintModeWindow>(); });
+    DefineChildForm("frmRadWide", [] { return std::make_unique<RadioWideWindow>(); });
 }
 
 }  // namespace veskar

@@ -30,6 +30,7 @@ constexpr ModelInfo kModels[] = {
     {RadioKind::Portable, 0x0E, 7, '2', "P58HRV27S5QB", "150 - 174 MHz", 16, false},
     {RadioKind::Portable, 0x0E, 1, '2', "P58HRV27U4QB", "136 - 160 MHz", 2, false},
     {RadioKind::Portable, 0x0E, 2, '2', "P58HRV27U5QB", "150 - 174 MHz", 2, false},
+    {RadioKind::Portable, 0x0D, 0x0B, '2', "P59HRX27S4QB", "136 - 160 MHz", 16, false},
     {RadioKind::Repeater, 0x0F, 1, '3', "M72BNW27S4QB", "136 - 162 MHz", 16, false},
     {RadioKind::Repeater, 0x0F, 2, '3', "M72BNW27S5QB", "146 - 174 MHz", 16, false},
     {RadioKind::Repeater, 0x0F, 3, '3', "M73BNW27S5QB", "444 - 474 MHz", 16, true},
@@ -45,6 +46,7 @@ Frequencies BaseFrequencies(Model model) {
         case Model::Mobile136:
         case Model::Portable136:
         case Model::Portable2Mode136:
+        case Model::Portable0D136:
         case Model::Repeater136:
             return {137'012'500, 141'000'000};
         case Model::Mobile150:
@@ -245,7 +247,7 @@ void SetSystemTypes(ModeImage& image) {
     fixtures::FixChecksum(image.image, at, at + 3 + count * length, at + 2);
 }
 
-ModeImage FromLayout(Model model, const fixtures::SampleLayout& layout) {
+ModeImage ImageOfLayout(Model model, const fixtures::SampleLayout& layout) {
     const ModelInfo& info = InfoOf(model);
     ModeImage result;
     result.model = model;
@@ -262,6 +264,9 @@ ModeImage FromLayout(Model model, const fixtures::SampleLayout& layout) {
     img[kRadioWide + 32] &= static_cast<std::uint8_t>(~0x13);
     if (info.kind == RadioKind::Mobile) {
         img[kRadioWide + 8] |= 0x01;
+    }
+    for (const fixtures::RadioWideByte& given : layout.radioWide) {
+        img[kRadioWide + static_cast<std::size_t>(given.offset)] = given.value;
     }
     FixRadioWideChecksum(result);
     SetSystemTypes(result);
@@ -281,7 +286,7 @@ ModeImage FromLayout(Model model, const fixtures::SampleLayout& layout) {
     return result;
 }
 
-fixtures::SampleLayout LayoutFor(Model model, int modes) {
+fixtures::SampleLayout ModelLayout(Model model, int modes) {
     const ModelInfo& info = InfoOf(model);
     if (modes < 1 || modes > info.maxModes) {
         std::fprintf(stderr, "%d modes do not fit the model\n", modes);
@@ -434,12 +439,20 @@ ModeContent KnownMode(Model model, int i) {
     return c;
 }
 
+fixtures::SampleLayout LayoutFor(Model model, int modes) {
+    return ModelLayout(model, modes);
+}
+
+ModeImage FromLayout(Model model, const fixtures::SampleLayout& layout) {
+    return ImageOfLayout(model, layout);
+}
+
 ModeImage BuildModeImage(Model model, int modes) {
-    return FromLayout(model, LayoutFor(model, modes));
+    return ImageOfLayout(model, ModelLayout(model, modes));
 }
 
 ModeImage NearlyFullImage(Model model, int modes, bool talkaround) {
-    fixtures::SampleLayout layout = LayoutFor(model, modes);
+    fixtures::SampleLayout layout = ModelLayout(model, modes);
     layout.talkaround = talkaround;
     const std::size_t room = static_cast<std::size_t>(ModeLength(layout.kind));
     if (layout.kind != RadioKind::Repeater) {
@@ -449,7 +462,7 @@ ModeImage NearlyFullImage(Model model, int modes, bool talkaround) {
                 layout.aliases = aliases;
                 const std::size_t bytes = fixtures::LayoutBytes(layout);
                 if (bytes <= fixtures::kImageSize && bytes + room > fixtures::kImageSize) {
-                    return FromLayout(model, layout);
+                    return ImageOfLayout(model, layout);
                 }
             }
         }
@@ -480,6 +493,7 @@ void WithUnderivableTalkaround(ModeImage& image, int mode) {
         case Model::Mobile136:
         case Model::Portable136:
         case Model::Portable2Mode136:
+        case Model::Portable0D136:
             SetReceiveWord(image, mode, 0x619796, "147.26125");
             return;
         case Model::Mobile150:

@@ -35,6 +35,7 @@ enum class Model {
     Portable150,       // 150 - 174 MHz, 16 modes
     Portable2Mode136,  // 136 - 160 MHz, 2 modes
     Portable2Mode150,  // 150 - 174 MHz, 2 modes
+    Portable0D136,     // kind byte 0x0D, 136 - 160 MHz, 16 modes
     Repeater136,       // 136 - 162 MHz, 16 modes
     Repeater146,       // 146 - 174 MHz, 16 modes
     Repeater444,       // 444 - 474 MHz, 16 modes (UHF)
@@ -129,6 +130,10 @@ struct ModeImage {
 // known content (KnownMode), 3 signalling systems (repeater 2), 2 phone entries and 3 aliases
 // (mobile, portable), the option buttons on "Null" and the option board "None".
 ModeImage BuildModeImage(Model model, int modes = 4);
+// The layout BuildModeImage builds from, and the image of such a layout; radio-wide bytes the
+// layout gives stand over the option-button and option-board defaults.
+fixtures::SampleLayout LayoutFor(Model model, int modes = 4);
+ModeImage FromLayout(Model model, const fixtures::SampleLayout& layout);
 // Mode i (from 1) of the fixture's content for the model.
 ModeContent KnownMode(Model model, int i);
 // The image with as many phone entries and aliases as make the used length leave less room

@@ -1,0 +1,1 @@
+#include "radio_wide_fixture.h"
