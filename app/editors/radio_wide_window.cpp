@@ -139,7 +139,7 @@ void RadioWideWindow::BuildControls() {
     lblRSSIThresh.SetText("Threshold");
     txtRSSIThresh.SetMaxLength(3);
     lblRSSITimer.SetText("Timer");
-    fraPortAdvance.SetText("Accessories");
+    fraPortAdvance.SetText("Portable Options");
     lblAcesory.SetText("Accessories");
 
     fraExtAcc.SetText("External Accessories");
@@ -208,7 +208,7 @@ void RadioWideWindow::PlaceControls() {
     const struct {
         toolkit::Label* caption;
         toolkit::Label* value;
-    } summary[] = {{&lblModelCaption, &lblModel},   {&lblSerNumCaption, &lblSerNum},
+    } summary[] = {{&lblModelCaption, &lblModel},     {&lblSerNumCaption, &lblSerNum},
                    {&lblSquelchCaption, &lblSquelch}, {&lblPowerCaption, &lblPower},
                    {&lblBandCaption, &lblBand},       {&lblModesCaption, &lblModes}};
     for (int i = 0; i < 6; ++i) {
@@ -254,8 +254,8 @@ void RadioWideWindow::PlaceControls() {
     Place(ecOptMute[0], 120, 220, 1400, kButtonHeight - 20);
     Place(ecOptMute[1], 120, 450, 1400, kButtonHeight - 20);
     Place(ecfraOptions, kRightColumn, 1000, kColumnWidth, 1600);
-    toolkit::CheckBox* const options[] = {&chkHandset[1],   &chkConWaveID,   &chkOverCourTone,
-                                          &chkPermOnHook,   &chkIntSpkrMute, &chkDqyPolarity};
+    toolkit::CheckBox* const options[] = {&chkHandset[1], &chkConWaveID,   &chkOverCourTone,
+                                          &chkPermOnHook, &chkIntSpkrMute, &chkDqyPolarity};
     for (int i = 0; i < 6; ++i) {
         Place(*options[i], 120, 240 + i * 220, kColumnWidth - 240, kButtonHeight - 20);
     }
@@ -329,21 +329,21 @@ void RadioWideWindow::PlaceControls() {
     const struct {
         toolkit::Label* label;
         toolkit::ComboBox* combo;
-    } battery[] = {{&lblBatType, &cboBatType}, {&lblLowBat, &cboLowBat},
-                   {&lblBatOffset, &cboBatOffset}};
+    } battery[] = {
+        {&lblBatType, &cboBatType}, {&lblLowBat, &cboLowBat}, {&lblBatOffset, &cboBatOffset}};
     for (int i = 0; i < 3; ++i) {
         Place(*battery[i].label, 120, 590 + i * 320, 1380, kLabelHeight);
         Place(*battery[i].combo, 1560, 560 + i * 320, 1670, kComboHeight);
     }
-    Place(fraAutoPwrAdj, kRightColumn, 1860, kColumnWidth, 960);
-    Place(lblRSSIThresh, 120, 290, 1380, kLabelHeight);
-    Place(txtRSSIThresh, 1560, 260, 600, kBoxHeight);
-    Place(spnRSSI, 2190, 260, kSpinWidth, kBoxHeight);
-    Place(lblRSSITimer, 120, 610, 1380, kLabelHeight);
-    Place(cboRSSITimer, 1560, 580, 1670, kComboHeight);
-    Place(fraPortAdvance, kRightColumn, 2880, kColumnWidth, 620);
-    Place(lblAcesory, 120, 290, 1380, kLabelHeight);
-    Place(cboAcesory, 1560, 260, 1670, kComboHeight);
+    Place(fraPortAdvance, kRightColumn, 1860, kColumnWidth, 1740);
+    Place(fraAutoPwrAdj, 120, 240, kColumnWidth - 240, 960);
+    Place(lblRSSIThresh, 120, 290, 1260, kLabelHeight);
+    Place(txtRSSIThresh, 1440, 260, 600, kBoxHeight);
+    Place(spnRSSI, 2070, 260, kSpinWidth, kBoxHeight);
+    Place(lblRSSITimer, 120, 610, 1260, kLabelHeight);
+    Place(cboRSSITimer, 1440, 580, 1550, kComboHeight);
+    Place(lblAcesory, 120, 1330, 1380, kLabelHeight);
+    Place(cboAcesory, 1560, 1300, 1670, kComboHeight);
 
     Place(fraCWIDconfig, 120, 60, kFrameWidth, 4620);
     Place(ecFraCWIDRate, kLeftColumn, 240, kColumnWidth, 560);

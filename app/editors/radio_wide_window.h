@@ -96,19 +96,17 @@ public:
 
     // Repeater general options.
     toolkit::Frame ecfraPowerUp{static_cast<toolkit::Control&>(fraEchoGenOpt)};
-    toolkit::ControlArray<toolkit::OptionButton> ecOptPowerUp{ecfraPowerUp, "ecOptPowerUp",
-                                                              {0, 1}};
+    toolkit::ControlArray<toolkit::OptionButton> ecOptPowerUp{ecfraPowerUp, "ecOptPowerUp", {0, 1}};
     toolkit::Frame ecFraMute{static_cast<toolkit::Control&>(fraEchoGenOpt)};
     toolkit::ControlArray<toolkit::OptionButton> ecOptMute{ecFraMute, "ecOptMute", {0, 1}};
     toolkit::Frame ecFraOpMode{static_cast<toolkit::Control&>(fraEchoGenOpt)};
     toolkit::ControlArray<toolkit::OptionButton> ecOptRadioOpMode{
         ecFraOpMode, "ecOptRadioOpMode", {0, 1, 2, 3, 4}};
     toolkit::Frame ecFraBSAudioMode{static_cast<toolkit::Control&>(fraEchoGenOpt)};
-    toolkit::ControlArray<toolkit::OptionButton> ecOptBSAudioMode{ecFraBSAudioMode,
-                                                                  "ecOptBSAudioMode", {0, 1}};
+    toolkit::ControlArray<toolkit::OptionButton> ecOptBSAudioMode{
+        ecFraBSAudioMode, "ecOptBSAudioMode", {0, 1}};
     toolkit::Frame ecFraAudioMute{static_cast<toolkit::Control&>(fraEchoGenOpt)};
-    toolkit::ControlArray<toolkit::OptionButton> ecOptAuMode{ecFraAudioMute, "ecOptAuMode",
-                                                             {0, 1}};
+    toolkit::ControlArray<toolkit::OptionButton> ecOptAuMode{ecFraAudioMute, "ecOptAuMode", {0, 1}};
     toolkit::Frame ecfraOptions{static_cast<toolkit::Control&>(fraEchoGenOpt)};
     // Index 0 on the mobile's general options, 1 on the repeater's.
     std::array<toolkit::CheckBox, 2> chkHandset{toolkit::CheckBox{fraRadGenOpt},
@@ -154,13 +152,14 @@ public:
     toolkit::ComboBox cboBatOffset{fraBatOpt, toolkit::ComboBox::Style::ListOnly};
     toolkit::Label lblLowBat{fraBatOpt};
     toolkit::ComboBox cboLowBat{fraBatOpt, toolkit::ComboBox::Style::ListOnly};
-    toolkit::Frame fraAutoPwrAdj{static_cast<toolkit::Control&>(fraAdvance)};
+    // The portable's options: the auto power adjust and the accessories.
+    toolkit::Frame fraPortAdvance{static_cast<toolkit::Control&>(fraAdvance)};
+    toolkit::Frame fraAutoPwrAdj{static_cast<toolkit::Control&>(fraPortAdvance)};
     toolkit::Label lblRSSIThresh{fraAutoPwrAdj};
     toolkit::TextBox txtRSSIThresh{fraAutoPwrAdj};
     toolkit::SpinButton spnRSSI{fraAutoPwrAdj};
     toolkit::Label lblRSSITimer{fraAutoPwrAdj};
     toolkit::ComboBox cboRSSITimer{fraAutoPwrAdj, toolkit::ComboBox::Style::ListOnly};
-    toolkit::Frame fraPortAdvance{static_cast<toolkit::Control&>(fraAdvance)};
     toolkit::Label lblAcesory{fraPortAdvance};
     toolkit::ComboBox cboAcesory{fraPortAdvance, toolkit::ComboBox::Style::ListOnly};
 
@@ -228,11 +227,10 @@ public:
 
     // CWID record (repeater).
     toolkit::Frame ecFraCWIDRate{static_cast<toolkit::Control&>(fraCWIDconfig)};
-    toolkit::ControlArray<toolkit::OptionButton> ecOptCWIDRate{ecFraCWIDRate, "ecOptCWIDRate",
-                                                               {0, 1}};
+    toolkit::ControlArray<toolkit::OptionButton> ecOptCWIDRate{
+        ecFraCWIDRate, "ecOptCWIDRate", {0, 1}};
     toolkit::Frame ecFraCWIDLOC{static_cast<toolkit::Control&>(fraCWIDconfig)};
-    toolkit::ControlArray<toolkit::OptionButton> ecOptLocMute{ecFraCWIDLOC, "ecOptLocMute",
-                                                              {0, 1}};
+    toolkit::ControlArray<toolkit::OptionButton> ecOptLocMute{ecFraCWIDLOC, "ecOptLocMute", {0, 1}};
     toolkit::CheckBox chkInterrupt{fraCWIDconfig};
     toolkit::CheckBox chkQYStrip{fraCWIDconfig};
     toolkit::Label ecLblCWIDEFreq{fraCWIDconfig};
@@ -305,6 +303,18 @@ private:
     // The option-button combos and their field ids, A, B, C.
     toolkit::ComboBox& OptionButton(int button);
     static std::int16_t OptionButtonField(int button);
+    // Whether any of the option-button combos shows the text.
+    bool AnyOptionButtonShows(std::string_view text);
+    // Removes the entry from the list of an option-button combo (one that shows it moves to
+    // its first entry first); false when the list lacks it.
+    bool RemoveButtonEntry(int button, std::string_view text);
+    // The buttons whose lists carry the option board's entries: A, B and C, or C alone on a
+    // portable 0x0E.
+    int FirstBoardButton() const;
+    // The protocol rule; `changed` false for a repeated choice of the shown entry.
+    void ApplyProtocol(int index, const std::string& previous);
+    // The engine's calls that take a window get the never-shown box.
+    std::int16_t DumpHandle() const;
 
     // radio_wide_accessory.cpp
     void ConnectAccessoryRules();
