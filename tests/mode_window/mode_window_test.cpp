@@ -40,8 +40,6 @@ constexpr const char* kAddedFive = "Added mode #5 to the list.";
 constexpr const char* kDeleteSuccessful = "Delete Successful";
 constexpr const char* kScanNotAvailable =
     "The Scan Features window is not available in this version.";
-constexpr const char* kRadioWideNotAvailable =
-    "The Radio Wide window is not available in this version.";
 
 constexpr const char* kTalkaroundWarning =
     "An Option Button is set to TalkAround\rand you do not have enough memory to add\rTalkAround. "
@@ -961,15 +959,18 @@ TEST_F(ModeWindowLeaving, FewerModesThanTheScanSettingsWarnAndSkipTheTalkaround)
         veskar::ScanModeCount = c.scanCount;
         DeleteLastMode();
         EXPECT_FALSE(window.Form_Deactivate());
-        // The warning opened no window in its place: the window is still the active one.
-        EXPECT_TRUE(veskar::bModeActive);
         if (*c.warning != '\0') {
+            // The warning opened no window in its place: the window is still the active one.
+            EXPECT_TRUE(veskar::bModeActive);
             ASSERT_EQ(boxes.size(), 1U);
             EXPECT_EQ(BoxText(0), c.warning);
             EXPECT_EQ(boxes[0].caption, "Warning");
             EXPECT_EQ(StatusText(), kScanNotAvailable);
         } else {
             EXPECT_EQ(Captions(), (std::vector<std::string>{"Error", "Warning"}));
+            // The talkaround warning brings the Radio Wide window to the front.
+            EXPECT_TRUE(veskar::bRadioWideActive);
+            EXPECT_FALSE(veskar::bModeActive);
         }
     }
 }
@@ -1012,7 +1013,7 @@ TEST_F(ModeWindowLeaving, TheTalkaroundEntriesFollowTheModesOrWarn) {
         EXPECT_EQ(texts, c.boxes);
         if (!c.passes) {
             EXPECT_EQ(boxes.back().caption, "Warning");
-            EXPECT_EQ(StatusText(), kRadioWideNotAvailable);
+            EXPECT_TRUE(veskar::bRadioWideActive);
             if (!c.status.empty()) {
                 EXPECT_EQ(status, c.status);
             }
