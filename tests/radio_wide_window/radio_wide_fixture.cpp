@@ -52,6 +52,15 @@ int RadioWideTest::CwidRecords() {
     return veskar::RadioInfo(13, 0);
 }
 
+int RadioWideTest::TalkaroundStart() {
+    return RadioWideByte(47) << 8 | RadioWideByte(48);
+}
+
+int RadioWideTest::ProgrammedChecksums() {
+    veskar::AssembleInfo(0);
+    return veskar::CheckCheckSums();
+}
+
 std::vector<std::string> RadioWideTest::Entries(const toolkit::ComboBox& combo) {
     std::vector<std::string> entries;
     for (int i = 0; i < combo.Count(); ++i) {

@@ -14,8 +14,8 @@
 
 namespace radio_wide_test {
 
-using mode_test::Model;
 using mode_test::ModeImage;
+using mode_test::Model;
 
 // Radio-wide byte offsets the window's fields live in.
 namespace rw_byte {
@@ -23,11 +23,11 @@ inline constexpr int kScanButton = 4;
 inline constexpr int kOptionButtonA = 5;  // B 6, C 7
 inline constexpr int kOptions = 8;        // rekey, power-up, mute, start-up power, colour ...
 inline constexpr int kTimeOut = 9;        // mobile and portable; repeater: CWID flag and more
-inline constexpr int kAccessories = 12;  // handset, accessories, audio options
+inline constexpr int kAccessories = 12;   // handset, accessories, audio options
 inline constexpr int kThreshold = 22;
-inline constexpr int kPinConfig = 24;      // mobile; repeater 23
-inline constexpr int kPowerDelay = 25;     // mobile
-inline constexpr int kBattery = 31;        // portable; mobile: pin 04
+inline constexpr int kPinConfig = 24;   // mobile; repeater 23
+inline constexpr int kPowerDelay = 25;  // mobile
+inline constexpr int kBattery = 31;     // portable; mobile: pin 04
 inline constexpr int kOptionBoard = 32;
 }  // namespace rw_byte
 
@@ -56,6 +56,11 @@ protected:
     // length and the number of CWID records.
     static int SystemHeaderByte(int offset);
     static int CwidRecords();
+    // The start of the talkaround area (radio-wide bytes 47 and 48); 0 when it is absent.
+    static int TalkaroundStart();
+    // The checksum verdict of the image as programming assembles it (AssembleInfo, then
+    // CheckCheckSums): 0 when a radio would take it.
+    static int ProgrammedChecksums();
     // The entries of a combo's list.
     static std::vector<std::string> Entries(const toolkit::ComboBox& combo);
     // The texts of the boxes shown since `from`.
