@@ -15,7 +15,7 @@ using toolkit::Place;
 
 constexpr int kClientWidth = 7350;
 constexpr int kClientHeight = 5880;
-constexpr int kTabsHeight = 5160;
+constexpr int kTabsHeight = 5280;
 
 constexpr int kBoxHeight = 285;
 constexpr int kComboHeight = 315;
@@ -30,9 +30,9 @@ constexpr int kLeftColumn = 120;
 constexpr int kRightColumn = 3640;
 constexpr int kColumnWidth = 3350;
 // A labelled combo or box in a column: the label, then the control.
-constexpr int kRowLabelWidth = 1500;
-constexpr int kRowControlLeft = 1560;
-constexpr int kRowControlWidth = 1790;
+constexpr int kRowLabelWidth = 1680;
+constexpr int kRowControlLeft = 1740;
+constexpr int kRowControlWidth = 1610;
 
 // The pin table: pin 4's row at 2160 twips from the frame's top, rows 360 apart.
 constexpr int kFirstPinRow = 2160;
@@ -214,13 +214,13 @@ void RadioWideWindow::PlaceControls() {
     for (int i = 0; i < 6; ++i) {
         const int column = i / 3;
         const int top = 260 + (i % 3) * 250;
-        Place(*summary[i].caption, column == 0 ? 120 : 3460, top, column == 0 ? 1300 : 1700,
+        Place(*summary[i].caption, column == 0 ? 120 : 3460, top, column == 0 ? 1400 : 1900,
               kLabelHeight - 15);
-        Place(*summary[i].value, column == 0 ? 1440 : 5180, top, column == 0 ? 1900 : 1800,
+        Place(*summary[i].value, column == 0 ? 1560 : 5400, top, column == 0 ? 1800 : 1600,
               kLabelHeight - 15);
     }
 
-    Place(fraRadGenOpt, 120, 1180, kFrameWidth, 3500);
+    Place(fraRadGenOpt, 120, 1180, kFrameWidth, 3600);
     Place(fraMute, kLeftColumn, 240, kColumnWidth, 560);
     PlacePair(optMute, kColumnWidth);
     Place(fraPower, kLeftColumn, 860, kColumnWidth, 560);
@@ -236,7 +236,7 @@ void RadioWideWindow::PlaceControls() {
     PlaceRow(lblOptButC, cboOptButC, kRightColumn, 1020);
     PlaceRow(lblScanBut, cboScanBut, kRightColumn, 1380);
 
-    Place(fraEchoGenOpt, 120, 1180, kFrameWidth, 3500);
+    Place(fraEchoGenOpt, 120, 1180, kFrameWidth, 3600);
     Place(ecFraOpMode, kLeftColumn, 200, kColumnWidth, 1440);
     for (int i = 0; i < 5; ++i) {
         Place(ecOptRadioOpMode[i], 120, 230 + i * 230, kColumnWidth - 240, kButtonHeight - 20);
@@ -253,14 +253,14 @@ void RadioWideWindow::PlaceControls() {
     Place(ecFraMute, kRightColumn + 1710, 200, 1640, 740);
     Place(ecOptMute[0], 120, 220, 1400, kButtonHeight - 20);
     Place(ecOptMute[1], 120, 450, 1400, kButtonHeight - 20);
-    Place(ecfraOptions, kRightColumn, 1000, kColumnWidth, 1600);
+    Place(ecfraOptions, kRightColumn, 1000, kColumnWidth, 1740);
     toolkit::CheckBox* const options[] = {&chkHandset[1], &chkConWaveID,   &chkOverCourTone,
                                           &chkPermOnHook, &chkIntSpkrMute, &chkDqyPolarity};
     for (int i = 0; i < 6; ++i) {
-        Place(*options[i], 120, 240 + i * 220, kColumnWidth - 240, kButtonHeight - 20);
+        Place(*options[i], 120, 240 + i * 240, kColumnWidth - 240, kButtonHeight - 15);
     }
-    PlaceRow(lblRptEnButton, cboRptEnButton, kRightColumn, 2700);
-    PlaceRow(lblOptBoardRepeater, cboOptBoard[1], kRightColumn, 3060);
+    PlaceRow(lblRptEnButton, cboRptEnButton, kRightColumn, 2820);
+    PlaceRow(lblOptBoardRepeater, cboOptBoard[1], kRightColumn, 3180);
 
     // Tab 1: the general accessory controls in two columns, the pin table below them.
     Place(fraExtAcc, 120, 60, kFrameWidth, 4700);
@@ -361,7 +361,7 @@ void RadioWideWindow::PlaceControls() {
     Place(fraCommand, 0, kTabsHeight, kClientWidth, kClientHeight - kTabsHeight);
     toolkit::Control* const buttons[] = {&cmdReset, &cmdPrint, &cmdScan, &cmdClose, &PushHelp1};
     for (int i = 0; i < 5; ++i) {
-        Place(*buttons[i], 180 + i * 1420, 200, 1300, kCommandHeight);
+        Place(*buttons[i], 180 + i * 1420, 120, 1300, kCommandHeight);
     }
 
     // Below the client area, never shown.

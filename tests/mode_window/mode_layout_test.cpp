@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include "layout_check.h"
 #include "mode_window_fixture.h"
 #include "shell/forms.h"
 #include "snapshot.h"
@@ -16,45 +17,7 @@
 namespace mode_test {
 namespace {
 
-// The shown widgets directly inside a widget (Qt's own parts of the controls left out).
-std::vector<QWidget*> ShownChildren(QWidget& parent) {
-    std::vector<QWidget*> children;
-    for (QObject* const object : parent.children()) {
-        auto* const widget = qobject_cast<QWidget*>(object);
-        if (widget != nullptr && widget->isVisible() && widget->isWindow() == false &&
-            dynamic_cast<toolkit::Control*>(widget) != nullptr) {
-            children.push_back(widget);
-        }
-    }
-    return children;
-}
-
-std::string NameOf(const QWidget& widget) {
-    const auto* const control = dynamic_cast<const toolkit::Control*>(&widget);
-    return std::string(widget.metaObject()->className()) + " \"" +
-           (control != nullptr ? control->Text() : std::string()) + "\"";
-}
-
-// Checks the shown controls under parent, frame by frame; `overlay` may lie over the others
-// (the mode's control set over the tab control).
-void CheckPlaced(QWidget& parent, const std::string& kind, const QWidget* overlay = nullptr) {
-    const std::vector<QWidget*> children = ShownChildren(parent);
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        QWidget& child = *children[i];
-        EXPECT_TRUE(parent.rect().contains(child.geometry()))
-            << kind << ": " << NameOf(child) << " leaves " << NameOf(parent);
-        for (std::size_t j = i + 1; j < children.size(); ++j) {
-            if (&child == overlay || children[j] == overlay) {
-                continue;
-            }
-            EXPECT_FALSE(child.geometry().intersects(children[j]->geometry()))
-                << kind << ": " << NameOf(child) << " covers " << NameOf(*children[j]);
-        }
-        if (dynamic_cast<toolkit::Frame*>(&child) != nullptr) {
-            CheckPlaced(child, kind);
-        }
-    }
-}
+using testsupport::CheckPlaced;
 
 // The control set lies over the tab control: it must leave every row of tabs in sight and
 // start within a row below the last.
