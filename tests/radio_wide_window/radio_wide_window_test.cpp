@@ -369,7 +369,9 @@ TEST_F(RadioWideButtons, BoardNoneTakesItsEntriesOutOfTheButtonListsAndABoardPut
 
 TEST_F(RadioWideButtons, ProtocolOneAfterTwoAsksAndShortensTheSignallingEntries) {
     // The sample's systems are 63 bytes long under TRUVO 2.0.
-    const ModeImage image = RadioWideImage(Model::Mobile150, {{b::kOptionBoard, 0x40 | 0x13}});
+    const ModeImage image = RadioWideImage(
+        Model::Mobile150,
+        {{b::kOptionBoard, 0x40 | 0x13}, {b::kOptionButtonA + 1, kOptBoardDisableCode}});
     RadioWideWindow& window = OpenRadioWide(image);
     ASSERT_EQ(window.cboOptProtocal[0].Text(), "TRUVO 2.0");
     // Opening the window leaves the entry length in force.
@@ -400,6 +402,13 @@ TEST_F(RadioWideButtons, ProtocolOneAfterTwoAsksAndShortensTheSignallingEntries)
         const std::vector<std::string> entries = Entries(*combo);
         EXPECT_EQ(std::count(entries.begin(), entries.end(), "Opt Board Disable"), 0);
     }
+    // The button that showed it went to its first entry, stored at once.
+    EXPECT_EQ(window.cboOptButB.Text(), "Null/Opt Board Button");
+    EXPECT_EQ(RadioWideByte(b::kOptionButtonA + 1), 0x00);
+    // Choosing the shown protocol again asks nothing.
+    const std::size_t shown = boxes.size();
+    Choose(window.cboOptProtocal[0], "TRUVO 1.0");
+    EXPECT_EQ(boxes.size(), shown);
 }
 
 TEST_F(RadioWideButtons, ProtocolTwoSetsATagOfZToItsLength) {
