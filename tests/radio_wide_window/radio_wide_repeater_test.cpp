@@ -12,6 +12,8 @@
 
 #include "radio_wide_fixture.h"
 #include "shell/quendal_api.h"
+#include "toolkit/text_box.h"
+#include "toolkit/window.h"
 
 namespace radio_wide_test {
 namespace {
@@ -409,6 +411,34 @@ TEST_F(RepeaterTest, CwidKeysAreUpperCaseAndRestrictedToTheCwidCharacters) {
         EXPECT_EQ(beeps, beepsBefore + c.refused);
         Focus(window.cmdClose);
         EXPECT_EQ(CwidRecordText().substr(0, std::string(c.shown).size()), c.shown);
+    }
+}
+
+TEST_F(RepeaterTest, CwidTextShowsUpToItsFirstCharacterACwidCannotHold) {
+    struct Case {
+        const char* record;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"AB-123", "AB"},
+        {"W1X/2 ID.9", "W1X/2 ID"},
+        {"-AB", ""},
+        {"Y123 ID", "Y123 ID"},
+    };
+    const ModeImage image = RadioWideImage(kRepeater);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        LoadImage(image);
+        // The record's text as a radio may hold it, stored from a box of the test's own.
+        toolkit::Window host;
+        toolkit::TextBox box{host};
+        veskar::InitCWIDFld(206, box.Handle());
+        box.SetText(c.record);
+        veskar::EncipherCWIDInfo(206, 0, 0, 0);
+        ASSERT_EQ(CwidRecordText().substr(0, std::string(c.record).size()), c.record);
+
+        RadioWideWindow& window = ReopenRadioWide();
+        EXPECT_EQ(window.ecTxtCWID.Text(), c.shown);
     }
 }
 
