@@ -155,9 +155,8 @@ void RadioWideWindow::ConnectRepeaterRules() {
     cboOptBoard[1].Click.Connect([this] { Store(kOptionBoardType, cboOptBoard[1]); });
 
     // The CWID record.
-    for (toolkit::ControlArray<toolkit::OptionButton>* const buttons :
-         {&ecOptCWIDRate, &ecOptLocMute}) {
-        const std::int16_t field = buttons == &ecOptCWIDRate ? kCwidInterval : kCwidSpeaker;
+    for (const auto& [buttons, field] :
+         {std::pair{&ecOptCWIDRate, kCwidInterval}, std::pair{&ecOptLocMute, kCwidSpeaker}}) {
         buttons->Click.Connect([this, field](int) {
             if (bEventsOn) {
                 StoreCwid(field);
