@@ -14,16 +14,7 @@
 namespace mode_test {
 namespace {
 
-class ModeProgram : public ModeWindowTest {
-protected:
-    // Radio > Program as the user chooses it from the menu.
-    void ProgramFromMenu() {
-        veskar::MainWindow& main = veskar::frmMainMen();
-        ASSERT_TRUE(main.mnuProgramRadio.Enabled());
-        main.mnuProgramRadio.Action().trigger();
-        Settle();
-    }
-};
+class ModeProgram : public ModeWindowTest {};
 
 TEST_F(ModeProgram, AWarningOfTheLeavingChecksStopsTheProgrammingBeforeAnyFrame) {
     const ModeImage image = BuildModeImage(Model::Portable150, 8);

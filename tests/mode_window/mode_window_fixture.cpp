@@ -743,6 +743,13 @@ bool ModeWindowTest::CloseFromControlMenu() {
     return closed;
 }
 
+void ModeWindowTest::ProgramFromMenu() {
+    veskar::MainWindow& main = veskar::frmMainMen();
+    ASSERT_TRUE(main.mnuProgramRadio.Enabled());
+    main.mnuProgramRadio.Action().trigger();
+    Settle();
+}
+
 void ModeWindowTest::Command(std::int16_t code) {
     std::int16_t command = code;
     std::int16_t resources = veskar::kResourcesAllowed;

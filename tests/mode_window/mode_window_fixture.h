@@ -226,6 +226,8 @@ protected:
     bool CloseFromControlMenu();
     // Radio > Program and the main window's other menu actions by command code.
     static void Command(std::int16_t code);
+    // Radio > Program as the user chooses it from the menu.
+    static void ProgramFromMenu();
 
     // The control set's texts.
     std::string RxText() const { return mode().txtFreq[0].Text(); }

@@ -16,13 +16,6 @@ namespace {
 
 class RadioWideProgram : public RadioWideTest {
 protected:
-    void ProgramFromMenu() {
-        veskar::MainWindow& main = veskar::frmMainMen();
-        ASSERT_TRUE(main.mnuProgramRadio.Enabled());
-        main.mnuProgramRadio.Action().trigger();
-        Settle();
-    }
-
     // The radio's memory is the codeplug in memory, from the radio-wide block on.
     void ExpectProgrammed() {
         EXPECT_EQ(StatusText(), "Radio Successful");
