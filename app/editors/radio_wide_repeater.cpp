@@ -13,6 +13,8 @@
 namespace veskar {
 namespace {
 
+constexpr int kDeleteKey = 46;  // KeyDown number of Delete
+
 using namespace entry_keys;
 
 // Radio-wide fields of the repeater.
@@ -151,6 +153,12 @@ void RadioWideWindow::ConnectRepeaterRules() {
     cboRptEnButton.KeyPress.Connect([](int& key) {
         key = 0;
         platform::Beep();
+    });
+    cboRptEnButton.KeyDown.Connect([](int& key, int /*shift*/) {
+        if (key == kDeleteKey) {
+            key = 0;
+            platform::Beep();
+        }
     });
     cboOptBoard[1].Click.Connect([this] { Store(kOptionBoardType, cboOptBoard[1]); });
 

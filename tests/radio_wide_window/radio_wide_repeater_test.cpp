@@ -314,8 +314,11 @@ TEST_F(RepeaterTest, RptEnButtonTakesNoTypedKey) {
     Focus(window.cboRptEnButton);
     const int beepsBefore = beeps;
     Type("n1");
+    PressKey(Qt::Key_Home);
+    PressKey(Qt::Key_Delete);
+    PressKey(Qt::Key_Backspace);
     EXPECT_EQ(window.cboRptEnButton.Text(), "Repeater Enable");
-    EXPECT_EQ(beeps, beepsBefore + 2);
+    EXPECT_EQ(beeps, beepsBefore + 4);
     Focus(window.cmdClose);
     EXPECT_EQ(RadioWideByte(kEnableButtonByte), 0x05);
 }
