@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "editors/box_value.h"
 #include "editors/radio_wide_window.h"
 #include "shell/shared_state.h"
 #include "shell/utility.h"
@@ -64,19 +65,6 @@ constexpr std::string_view kPagePtt = "Page PTT";
 constexpr std::string_view kYes = "Yes";
 constexpr std::string_view kChannelSteering = "Channel steering";
 }  // namespace entry
-
-// A box's value: its decimal number; no number (empty, a lone ".") gives none.
-std::optional<double> BoxValue(const std::string& text) {
-    if (text.empty()) {
-        return std::nullopt;
-    }
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (end == text.c_str() || *end != '\0') {
-        return std::nullopt;
-    }
-    return value;
-}
 
 std::string TenthsText(long tenths) {
     return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);

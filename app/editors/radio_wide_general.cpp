@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "editors/box_value.h"
 #include "editors/radio_wide_window.h"
 #include "shell/forms.h"
 #include "shell/main_window.h"
@@ -94,19 +95,6 @@ constexpr std::string_view kLight = "Light";
 // Where the option board's entries go back into the option-button lists.
 constexpr int kSelectableHLIndex = 6;
 constexpr int kOptBoardDisableIndex = 7;
-
-// A box's value: its decimal number; no number (empty, a lone ".") gives none.
-std::optional<double> BoxValue(const std::string& text) {
-    if (text.empty()) {
-        return std::nullopt;
-    }
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (end == text.c_str() || *end != '\0') {
-        return std::nullopt;
-    }
-    return value;
-}
 
 std::string WholeNumber(double value) {
     return std::to_string(static_cast<long>(std::trunc(value)));
