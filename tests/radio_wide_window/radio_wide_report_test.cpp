@@ -114,6 +114,14 @@ Lines Concat(Lines head, const Lines& tail) {
     return head;
 }
 
+// The repeater samples' accessory section and pin table.
+const Lines kRepeaterAccessories =
+    Concat({"", kRule, "External Accessories:", kRule, "Acc External: Phone Patch",
+            "Power-up Delay: 1.2", "Rx Audio Output: Flat", "Rx Audio Muting: Muted",
+            "Acc Custom: No", "External Mic: No External Mic.", "Tx Flat Audio Input: Post",
+            "Page PTT Tx Audio: External Mic Audio", ""},
+           kRepeaterPins);
+
 TEST_F(RadioWideReport, EveryLinePerKindWithAndWithoutCwid) {
     const struct {
         const char* name;
@@ -198,7 +206,9 @@ TEST_F(RadioWideReport, EveryLinePerKindWithAndWithoutCwid) {
           "Auto Power Adjust (db): 85",
           "Accessories: Headset Only"}},
         {"repeater with CWID", RadioWideImage(Model::Repeater146),
-         Concat({"",
+         Concat(
+             {
+                 "",
                  "Radio Summary:",
                  "Model: M72BNW27S5QB",
                  "Power: 25-50",
@@ -232,22 +242,12 @@ TEST_F(RadioWideReport, EveryLinePerKindWithAndWithoutCwid) {
                  "Frequency: 1000 Hz",
                  "CWID: Y123 ID     ",
                  "CWID Operation: Only w/Rep Activity",
-                 "",
-                 kRule,
-                 "External Accessories:",
-                 kRule,
-                 "Acc External: Phone Patch",
-                 "Power-up Delay: 1.2",
-                 "Rx Audio Output: Flat",
-                 "Rx Audio Muting: Muted",
-                 "Acc Custom: No",
-                 "External Mic: No External Mic.",
-                 "Tx Flat Audio Input: Post",
-                 "Page PTT Tx Audio: External Mic Audio",
-                 ""},
-                kRepeaterPins)},
+             },
+             kRepeaterAccessories)},
         {"repeater without CWID, base station", RepeaterWithoutCwid(),
-         Concat({"",
+         Concat(
+             {
+                 "",
                  "Radio Summary:",
                  "Model: M72BNW27S5QB",
                  "Power: 25-50",
@@ -270,20 +270,8 @@ TEST_F(RadioWideReport, EveryLinePerKindWithAndWithoutCwid) {
                  "Repeater Hang Time: 3 Sec",
                  "OPT Button: Null/Opt Board Button",
                  "Opt Board Type: None",
-                 "",
-                 kRule,
-                 "External Accessories:",
-                 kRule,
-                 "Acc External: Phone Patch",
-                 "Power-up Delay: 1.2",
-                 "Rx Audio Output: Flat",
-                 "Rx Audio Muting: Muted",
-                 "Acc Custom: No",
-                 "External Mic: No External Mic.",
-                 "Tx Flat Audio Input: Post",
-                 "Page PTT Tx Audio: External Mic Audio",
-                 ""},
-                kRepeaterPins)},
+             },
+             kRepeaterAccessories)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
