@@ -236,7 +236,9 @@ void SetSystemTypes(ModeImage& image) {
     }
     const std::size_t at = place.start - fixtures::kBase;
     const bool repeater = image.kind() == RadioKind::Repeater;
-    const std::size_t length = repeater ? 22 : 63;
+    // The header tag gives the entry length: 'Z' means 22.
+    const std::size_t tag = image.image[at];
+    const std::size_t length = tag == 'Z' ? 22 : tag;
     const std::size_t count = image.image[at + 1];
     const std::array<std::uint8_t, 3> types =
         repeater ? std::array<std::uint8_t, 3>{kZvrkType, kGenericType, kGenericType}

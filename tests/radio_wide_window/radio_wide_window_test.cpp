@@ -415,6 +415,7 @@ TEST_F(RadioWideButtons, ProtocolTwoSetsATagOfZToItsLength) {
     fixtures::SampleLayout layout = RadioWideLayout(Model::Mobile150, {{b::kOptionBoard, 0x03}});
     layout.systemTag = 'Z';
     RadioWideWindow& window = OpenRadioWide(mode_test::FromLayout(Model::Mobile150, layout));
+    ASSERT_TRUE(boxes.empty());
     ASSERT_EQ(SystemHeaderByte(0), 90);
     Choose(window.cboOptProtocal[0], "TRUVO 2.0");
     EXPECT_EQ(SystemHeaderByte(0), 22);
