@@ -1,9 +1,11 @@
 // The editor windows by name.
 #include <memory>
 
+#include "editors/import_file_window.h"
 #include "editors/mode_window.h"
 #include "editors/print_mode_window.h"
 #include "editors/radio_wide_window.h"
+#include "editors/signalling_window.h"
 #include "editors/synthesizer_window.h"
 #include "shell/forms.h"
 
@@ -14,6 +16,8 @@ void DefineEditorForms() {
     DefineChildForm("frmSynSel", [] { return std::make_unique<SynthesizerWindow>(); });
     DefineChildForm("frmPrintMode", [] { return std::make_unique<PrintModeWindow>(); });
     DefineChildForm("frmRadWide", [] { return std::make_unique<RadioWideWindow>(); });
+    DefineChildForm("frmSig", [] { return std::make_unique<SignallingWindow>(); });
+    DefineTopForm("frmImpFile", [] { return std::make_unique<ImportFileWindow>(); });
 }
 
 }  // namespace veskar

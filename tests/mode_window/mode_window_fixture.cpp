@@ -271,7 +271,9 @@ ModeImage ImageOfLayout(Model model, const fixtures::SampleLayout& layout) {
         img[kRadioWide + static_cast<std::size_t>(given.offset)] = given.value;
     }
     FixRadioWideChecksum(result);
-    SetSystemTypes(result);
+    if (layout.systemTypes.empty()) {
+        SetSystemTypes(result);
+    }
 
     for (int i = 1; i <= layout.modes; ++i) {
         result.modes.push_back(KnownMode(model, i));

@@ -131,7 +131,8 @@ struct ModeImage {
 // (mobile, portable), the option buttons on "Null" and the option board "None".
 ModeImage BuildModeImage(Model model, int modes = 4);
 // The layout BuildModeImage builds from, and the image of such a layout; radio-wide bytes the
-// layout gives stand over the option-button and option-board defaults.
+// layout gives stand over the option-button and option-board defaults, and system types it
+// gives over the fixture's.
 fixtures::SampleLayout LayoutFor(Model model, int modes = 4);
 ModeImage FromLayout(Model model, const fixtures::SampleLayout& layout);
 // Mode i (from 1) of the fixture's content for the model.

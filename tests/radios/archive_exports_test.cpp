@@ -239,6 +239,7 @@ struct GivenBytesCase {
     std::uint8_t tag;
     std::size_t systemLength;
     int cwidRecords;
+    std::vector<std::int32_t> types{};  // RADIOINFO(4, n) of systems 1, 2, ...
 };
 
 const GivenBytesCase kGivenBytesCases[] = {
@@ -265,6 +266,22 @@ const GivenBytesCase kGivenBytesCases[] = {
      22,
      0},
     {"RepeaterWithRecord", {.kind = RadioKind::Repeater}, {{9, 0x2B}}, {}, 'Z', 22, 1},
+    {"MobileSystemTypes",
+     {.systems = 3, .systemTag = 40, .systemTypes = {')', '+', '-'}},
+     {},
+     {},
+     40,
+     40,
+     0,
+     {')', '+', '-'}},
+    {"RepeaterFirstSystemTyped",
+     {.kind = RadioKind::Repeater, .systemTypes = {'+'}},
+     {},
+     {},
+     'Z',
+     22,
+     1,
+     {'+', 0x31 + 17}},
     {"RepeaterCwidFlagWithoutRecord",
      fixtures::WithCwidFlagAndNoRecord(),
      {{9, 0x2B}},
@@ -325,6 +342,10 @@ TEST_F(ArchiveExportsTest, GivenSampleBytesLandAndLoadThroughTheArchivePath) {
         EXPECT_EQ(DisplayedRecord(e, 5, 1).size(), c.systemLength);
         EXPECT_EQ(e.RADIOINFO(3, 0), c.layout.systems);
         EXPECT_EQ(e.RADIOINFO(13, 0), c.cwidRecords);
+        for (std::size_t k = 0; k < c.types.size(); ++k) {
+            EXPECT_EQ(e.RADIOINFO(4, static_cast<std::int16_t>(k + 1)), c.types[k])
+                << "system " << k + 1;
+        }
     }
     EXPECT_TRUE(boxes_.empty());
 }
