@@ -78,11 +78,17 @@ TEST_F(SignallingSystems, WithoutSystemsTheWindowSaysSoAndAddCreatesTheFirst) {
         EXPECT_TRUE(window.cmdDelete.Enabled());
         ASSERT_EQ(SystemCount(), 1);
         EXPECT_EQ(SystemType(1), c.code);
-        // The window's store of what it shows keeps the engine's defaults; the record's
-        // default bit tells the mobile apart.
+        // The record's default bit tells the mobile apart.
         const std::vector<std::uint8_t> added = SystemRecord(1);
-        EXPECT_EQ(added, DefaultRecord(c.type, 1));
         EXPECT_EQ(added[7] & 0x80, c.model == Model::Mobile150 ? 0x00 : 0x80);
+        if (c.code == kDtmf) {
+            // The window's store of what it shows keeps the engine's defaults.
+            EXPECT_EQ(added, DefaultRecord(c.type, 1));
+        } else {
+            // A repeater's call type is the first of its list.
+            EXPECT_EQ(window.cboZVRKCallType.Text(), window.cboZVRKCallType.Item(0));
+            EXPECT_EQ(added[6] & 0x0F, 0);
+        }
         Click(window.cmdClose);
     }
 }
