@@ -143,8 +143,7 @@ void SignallingWindow::RefuseCodeplug() {
     bRefused = true;
     bModified = false;
     ShowMessageBox("A codeplug error has been encountered. You will",
-                   "not be allowed to access the Signalling Window.", " ", " ", kPlainBox,
-                   "Error");
+                   "not be allowed to access the Signalling Window.", " ", " ", kPlainBox, "Error");
     // The window goes once the event that found the error has ended.
     toolkit::PostedWork::Instance().Post([] {
         if (Forms().IsLoaded("frmSig")) {
@@ -285,8 +284,8 @@ void SignallingWindow::LoadSystemControls() {
     }
     const std::string shown = cboType.Text();
     if (shown == type::kZvrk) {
-        for (const std::int16_t field : {sig::kToneA, std::int16_t{7}, std::int16_t{8},
-                                         std::int16_t{9}}) {
+        for (const std::int16_t field :
+             {sig::kToneA, std::int16_t{7}, std::int16_t{8}, std::int16_t{9}}) {
             toolkit::TextBox* const tones[] = {&txtZVRK_ID_A, &txtZVRK_ID_B, &txtZVRK_ID_C,
                                                &txtZVRK_ID_D};
             Bind(field, *tones[field - sig::kToneA]);
@@ -307,7 +306,8 @@ void SignallingWindow::LoadSystemControls() {
             Bind(sig::kHornDuration, cboZVHLDur);
             bool selectable = false;
             for (std::int16_t offset = 5; offset <= 7; ++offset) {
-                selectable = selectable || GetByteCP(offset, 0, kRadioWideKind) == kSelectableHLCode;
+                selectable =
+                    selectable || GetByteCP(offset, 0, kRadioWideKind) == kSelectableHLCode;
             }
             const std::string_view dropped = selectable ? "Permanent" : "Selectable";
             if (const std::int16_t at = FindListItem(dropped, cboZVHornLight); at >= 0) {
@@ -447,10 +447,10 @@ void SignallingWindow::StoreSystemFields() {
         StoreCheck(sig::kShortSidetone, chkShortSidetone);
         StoreCheck(sig::kAutoMonitor, chkAutoMon);
         StoreCheck(sig::kOverrideBcl, chkOverrideBCL);
-        for (const auto& [field, box] :
-             {std::pair{sig::kPretime, &txtDPHPretime}, std::pair{sig::kToneDuration, &txtTxToneDur},
-              std::pair{sig::kToneInterval, &txtTxToneInt},
-              std::pair{sig::kPauseDuration, &txtPauseDur}}) {
+        for (const auto& [field, box] : {std::pair{sig::kPretime, &txtDPHPretime},
+                                         std::pair{sig::kToneDuration, &txtTxToneDur},
+                                         std::pair{sig::kToneInterval, &txtTxToneInt},
+                                         std::pair{sig::kPauseDuration, &txtPauseDur}}) {
             Store(field, *box);
         }
         if (!bMobile) {
@@ -628,9 +628,9 @@ void SignallingWindow::OnAdd() {
 }
 
 void SignallingWindow::OnDelete() {
-    const int answer = ShowMessageBox(
-        "Do you want to DELETE system number " + std::to_string(nCurSystem) + " ?", " ", " ",
-        " ", kYesNoStop, kWarningTitle);
+    const int answer =
+        ShowMessageBox("Do you want to DELETE system number " + std::to_string(nCurSystem) + " ?",
+                       " ", " ", " ", kYesNoStop, kWarningTitle);
     if (answer != kAnswerYes) {
         return;
     }
@@ -661,9 +661,9 @@ void SignallingWindow::OnDelete() {
 }
 
 void SignallingWindow::OnReset() {
-    const int answer = ShowMessageBox(
-        "Do you want to RESET system number " + std::to_string(nCurSystem) + " ?", " ", " ", " ",
-        kYesNoStop, kWarningTitle);
+    const int answer =
+        ShowMessageBox("Do you want to RESET system number " + std::to_string(nCurSystem) + " ?",
+                       " ", " ", " ", kYesNoStop, kWarningTitle);
     if (answer != kAnswerYes) {
         return;
     }

@@ -113,8 +113,8 @@ void SignallingWindow::BuildControls() {
     PushHelp1.SetText("&Help");
     PushHelp1.SetDestination("SIGNAL,IDH_CONTENTS,");
 
-    for (toolkit::Frame* const frame :
-         {&fraSigSysZVRK, &fraSigSysGen, &fraSigSysDTMFPH, &fraSigSysHWK, &fraSysType}) {
+    for (toolkit::Frame* const frame : {&fraSigSysZVRK, &fraSigSysGen, &fraSigSysDTMFPH,
+                                        &fraSigSysHWK, &fraSysType, &fraSigBytes}) {
         frame->SetVisible(false);
     }
     txtProfile.SetVisible(false);
@@ -129,13 +129,13 @@ void SignallingWindow::PlaceControls() {
     Place(lblInitialState[0], 120, 120, 5700, kLabelHeight);
     Place(lblInitialState[1], 120, 420, 5700, kLabelHeight);
 
-    Place(fraSysType, 120, 960, kTypeFrameWidth, 660);
-    Place(fraSystem, 120, 100, 1400, 500);
-    Place(lblSysNum, 120, 210, 1100, kLabelHeight);
-    Place(fraType, 1640, 100, 2800, 500);
-    Place(cboType, 120, 170, 2560, kComboHeight);
-    Place(fraSigBytes, 4560, 100, 1600, 500);
-    Place(txtSigBytes, 120, 180, 600, kBoxHeight);
+    Place(fraSysType, 120, 960, kTypeFrameWidth, 700);
+    Place(fraSystem, 120, 60, 1400, 600);
+    Place(lblSysNum, 120, 270, 1100, kLabelHeight);
+    Place(fraType, 1640, 60, 2800, 600);
+    Place(cboType, 120, 240, 2560, kComboHeight);
+    Place(fraSigBytes, 4560, 60, 1600, 600);
+    Place(txtSigBytes, 120, 250, 600, kBoxHeight);
 
     for (toolkit::Frame* const frame :
          {&fraSigSysZVRK, &fraSigSysGen, &fraSigSysDTMFPH, &fraSigSysHWK}) {
@@ -144,8 +144,7 @@ void SignallingWindow::PlaceControls() {
 
     // ZVRK: the tones, the call format and type, the options, the horn and lights.
     Place(fraZVRKID, 120, 240, 2400, 1640);
-    toolkit::TextBox* const tones[] = {&txtZVRK_ID_A, &txtZVRK_ID_B, &txtZVRK_ID_C,
-                                       &txtZVRK_ID_D};
+    toolkit::TextBox* const tones[] = {&txtZVRK_ID_A, &txtZVRK_ID_B, &txtZVRK_ID_C, &txtZVRK_ID_D};
     for (int i = 0; i < 4; ++i) {
         const int top = 300 + i * 330;
         Place(lblZVRKID[static_cast<std::size_t>(i)], 120, top + 30, 300, kLabelHeight);
@@ -155,9 +154,9 @@ void SignallingWindow::PlaceControls() {
     Place(cboCallFormat, 120, 220, 2560, kComboHeight);
     Place(fraCallType, 2640, 940, 2800, 620);
     Place(cboZVRKCallType, 120, 220, 2560, kComboHeight);
-    toolkit::CheckBox* const options[] = {&chkZVSigSq,           &chkZVPTTDisSigSq,
-                                          &chkAlertToneReset,    &chkConversationReset,
-                                          &chkZVQYRequired,      &chkZVKnockdown};
+    toolkit::CheckBox* const options[] = {&chkZVSigSq,        &chkZVPTTDisSigSq,
+                                          &chkAlertToneReset, &chkConversationReset,
+                                          &chkZVQYRequired,   &chkZVKnockdown};
     for (int i = 0; i < 6; ++i) {
         Place(*options[i], 5640, 300 + i * 300, 3600, kButtonHeight);
     }
@@ -201,14 +200,14 @@ void SignallingWindow::PlaceControls() {
     };
     for (const auto& timer : timers) {
         Place(*timer.label, timer.left, timer.top + 30, 2200, kLabelHeight);
-        Place(*timer.box, timer.left + 2280, timer.top, 1000, kBoxHeight);
-        Place(*timer.spin, timer.left + 3310, timer.top, kSpinWidth, kBoxHeight);
+        Place(*timer.box, timer.left + 2280, timer.top, 1200, kBoxHeight);
+        Place(*timer.spin, timer.left + 3510, timer.top, kSpinWidth, kBoxHeight);
     }
     Place(fraTxToneDur, 120, 2220, 4560, 900);
     Place(optTxTone[0], 120, 260, 1900, kButtonHeight);
     Place(optTxTone[1], 120, 560, 1900, kButtonHeight);
-    Place(txtTxToneDur, 2280, 250, 1000, kBoxHeight);
-    Place(spbTxToneDur, 3310, 250, kSpinWidth, kBoxHeight);
+    Place(txtTxToneDur, 2160, 250, 1200, kBoxHeight);
+    Place(spbTxToneDur, 3390, 250, kSpinWidth, kBoxHeight);
 
     Place(lblHWK, 120, 300, 6000, kLabelHeight);
 

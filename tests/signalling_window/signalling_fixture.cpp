@@ -18,9 +18,9 @@ fixtures::SampleLayout SignallingLayout(const SignallingSample& sample) {
     layout.systems = static_cast<int>(sample.types.size());
     layout.systemTypes = sample.types;
     const bool repeater = layout.kind == fixtures::RadioKind::Repeater;
-    layout.systemTag = sample.tag != 0 ? sample.tag
-                                       : (sample.truvo2 && !repeater ? std::uint8_t{63}
-                                                                     : std::uint8_t{'Z'});
+    layout.systemTag = sample.tag != 0
+                           ? sample.tag
+                           : (sample.truvo2 && !repeater ? std::uint8_t{63} : std::uint8_t{'Z'});
     layout.radioWide = sample.radioWide;
     // The protocol bit over the fixture's filled byte 32 (board "None").
     const std::uint8_t board = fixtures::FilledRadioWideByte(kProtocolByte) & ~0x53;

@@ -14,8 +14,8 @@
 
 namespace signalling_test {
 
-using mode_test::Model;
 using mode_test::ModeImage;
+using mode_test::Model;
 
 // Type codes of signalling systems.
 inline constexpr std::uint8_t kZvrk = '+';

@@ -271,8 +271,8 @@ TEST_F(SignallingSystems, UnknownTypesGetTheTypeOfTheirPosition) {
     const std::uint8_t unknown = 0x41;
     SignallingWindow& mobile = OpenSignalling(
         SignallingSample{Model::Mobile150, {unknown, unknown, unknown, unknown}, true, 'Z'});
-    EXPECT_EQ(TabCaptions(mobile.tabSystem), (Strings{"DTMF/PHONE (01)", "DTMF/PHONE (02)",
-                                                      "DTMF/PHONE (03)", "ZVRK (04)"}));
+    EXPECT_EQ(TabCaptions(mobile.tabSystem),
+              (Strings{"DTMF/PHONE (01)", "DTMF/PHONE (02)", "DTMF/PHONE (03)", "ZVRK (04)"}));
     EXPECT_EQ(SystemType(3), kDtmf);
     EXPECT_EQ(SystemType(4), kZvrk);
     Click(mobile.cmdClose);
