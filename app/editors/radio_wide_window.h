@@ -32,7 +32,7 @@ namespace veskar {
 
 inline constexpr std::string_view kRadioWideCaption = "Radio Wide Configuration";
 
-class ReportDocument;
+struct ReportDocument;
 
 class RadioWideWindow final : public EditorForm {
 public:
