@@ -62,18 +62,6 @@ std::string Cleaned(const std::string& path) {
     return toolkit::PathToBytes(toolkit::CleanPath(toolkit::PathFromBytes(path)));
 }
 
-// Holds back the folder move that a drive change makes while it lives.
-class QuietDrive {
-public:
-    explicit QuietDrive(int& count) : count_(count) { ++count_; }
-    ~QuietDrive() { --count_; }
-    QuietDrive(const QuietDrive&) = delete;
-    QuietDrive& operator=(const QuietDrive&) = delete;
-
-private:
-    int& count_;
-};
-
 }  // namespace
 
 void DefineArchiveListForms() {
@@ -155,8 +143,8 @@ void ArchiveListWindow::Layout() {
 void ArchiveListWindow::ConnectEvents() {
     Load.Connect([this] { OnLoad(); });
     cboFileTypes.Click.Connect([this] { ApplyFileType(); });
-    drvTarget.GotFocus.Connect([this] { OnDriveFocus(); });
-    drvTarget.Change.Connect([this] { OnDriveChange(); });
+    drvTarget.GotFocus.Connect([this] { drive_.Remember(); });
+    drvTarget.Change.Connect([this] { drive_.OnChange(); });
     dirSource.Change.Connect([this] { OnFolderChange(); });
     filSource.Click.Connect([this] { OnFileClick(); });
     filSource.DblClick.Connect([this] { OnFileDoubleClick(); });
@@ -179,7 +167,7 @@ void ArchiveListWindow::OnLoad() {
             ShowFolder("/");
         }
     }
-    rememberedDrive_ = drvTarget.Drive();
+    drive_.Remember();
 }
 
 void ArchiveListWindow::SelectFileType() {
@@ -205,10 +193,7 @@ bool ArchiveListWindow::ShowFolder(const std::string& folder) {
     try {
         const std::string path = Cleaned(folder);
         toolkit::RequireReadableFolder(toolkit::PathFromBytes(path));
-        {
-            const QuietDrive quiet(quietDrive_);
-            drvTarget.SetDrive(path);
-        }
+        drive_.ShowDriveOf(path);
         dirSource.SetPath(path);
         if (filSource.Path() != dirSource.Path()) {
             OnFolderChange();
@@ -217,31 +202,6 @@ bool ArchiveListWindow::ShowFolder(const std::string& folder) {
         return true;
     } catch (const toolkit::PathError&) {
         return false;
-    }
-}
-
-void ArchiveListWindow::OnDriveFocus() {
-    rememberedDrive_ = drvTarget.Drive();
-}
-
-void ArchiveListWindow::OnDriveChange() {
-    if (quietDrive_ > 0) {
-        return;
-    }
-    const std::string drive = drvTarget.Drive();
-    try {
-        dirSource.SetPath(drive);
-        rememberedDrive_ = drive;
-    } catch (const toolkit::PathError&) {
-        PlainBox("Cannot read drive " + drive + "\rPlease verify the drive door is closed and" +
-                     "\rthat the disk is formatted and free of errors.",
-                 platform::kMbIconInformation);
-        const QuietDrive quiet(quietDrive_);
-        try {
-            drvTarget.SetDrive(rememberedDrive_);
-        } catch (const toolkit::PathError&) {
-            // The remembered drive went away as well; the list shows what it shows.
-        }
     }
 }
 
@@ -316,12 +276,9 @@ bool ArchiveListWindow::FollowTypedFolder(std::string& typed) {
     }
     try {
         toolkit::RequireReadableFolder(toolkit::PathFromBytes(folder));
-        {
-            const QuietDrive quiet(quietDrive_);
-            drvTarget.SetDrive(folder);
-        }
+        drive_.ShowDriveOf(folder);
         dirSource.SetPath(folder);
-        rememberedDrive_ = drvTarget.Drive();
+        drive_.Remember();
         return true;
     } catch (const toolkit::PathError&) {
         PlainBox("Invalid directory name: " + folder, platform::kMbOk);

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "shell/drive_choice.h"
 #include "shell/message_box.h"
 #include "toolkit/combo_box.h"
 #include "toolkit/command_button.h"
@@ -71,8 +72,6 @@ private:
     // The drive, folder and file lists and lblDirName on a folder; false when it cannot be read.
     bool ShowFolder(const std::string& folder);
 
-    void OnDriveFocus();
-    void OnDriveChange();
     void OnFolderChange();
     void OnFileClick();
     void OnFileDoubleClick();
@@ -88,10 +87,9 @@ private:
     void OnCancel();
     void CloneTuningValues();
 
-    std::string rememberedDrive_;
+    DriveChoice drive_{drvTarget, dirSource};
     std::string chosenName_;     // the file name of FilePathName
     bool nameFromList_ = false;  // the coming change of txtFileName is a list click's
-    int quietDrive_ = 0;         // drive changes made here, which move no folder list
 };
 
 }  // namespace veskar
