@@ -195,6 +195,21 @@ private:
     void SetZvrkCallTypes(bool plain);
     // Runs the LostFocus rule of the box holding the focus once, before leaving.
     void CommitPendingEdit();
+    void ConnectComboRules();
+    void ConnectCheckRules();
+    void ConnectAccessRules();
+    void ConnectGenericRules();
+    void OnCallFormatClick();
+    void OnHornClick();
+    void OnSignallingSquelchClick();
+    // The access or deaccess code as it is left or the mouse released over it.
+    void CheckAccessCode(toolkit::TextBox& box);
+    void GenericLengthLeave();
+
+    // signalling_entry_timers.cpp
+    void ConnectTimerRules();
+    void ConnectToneRules();
+    void OnToneDurationChoice(int index);
 
     // signalling_report.cpp
     void OnPrint();
