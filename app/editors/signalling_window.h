@@ -37,7 +37,7 @@ inline constexpr std::string_view kSignallingCaption = "Signalling Systems";
 inline constexpr int kMaxSystems = 7;
 inline constexpr int kGenericBoxes = 62;
 
-class ReportDocument;
+struct ReportDocument;
 
 class SignallingWindow final : public toolkit::Window {
 public:
