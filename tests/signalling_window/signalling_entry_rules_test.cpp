@@ -760,6 +760,7 @@ TEST_F(SignallingEntryRules, LeavingTheWindowCommitsTheFocusedBoxFirst) {
     const std::string shown = window.txtDPHPretime.Text();
     Retype(window.txtDPHPretime, "4.3");
     EXPECT_TRUE(CloseWindow());
+    EXPECT_EQ(StatusText(), Range("0.5 - 4.2"));
     EXPECT_EQ(SystemRecord(1)[kPretimeByte], pretime);
     SignallingWindow& again = ReopenSignalling();
     EXPECT_EQ(again.txtDPHPretime.Text(), shown);
@@ -775,6 +776,28 @@ TEST_F(SignallingEntryRules, LeavingTheWindowCommitsTheFocusedBoxFirst) {
     Retype(generic.txtSigBytes, "40");
     EXPECT_TRUE(CloseWindow());
     EXPECT_EQ(SystemTag(), 40);
+}
+
+TEST_F(SignallingEntryRules, TheFocusedBoxIsCommittedToItsOwnSystemWhenAnotherIsShown) {
+    for (const std::uint8_t type : {kZvrk, kDtmf}) {
+        SCOPED_TRACE(type);
+        SignallingWindow& window = OpenSignalling(SignallingSample{Model::Mobile150, {type, type}});
+        toolkit::TextBox& box = type == kZvrk ? window.txtZVRK_ID_B : window.txtDPHPretime;
+        ShowSystem(2);
+        const std::string second = box.Text();
+        const std::vector<std::uint8_t> record = SystemRecord(2);
+        ShowSystem(1);
+        Retype(box, type == kZvrk ? "1000" : "2");
+        ShowSystem(2);
+        EXPECT_EQ(box.Text(), second);
+        Leave();
+        EXPECT_EQ(box.Text(), second);
+        EXPECT_FALSE(window.cmdReset.Enabled());
+        EXPECT_EQ(SystemRecord(2), record);
+        ShowSystem(1);
+        EXPECT_EQ(box.Text().substr(0, 4), type == kZvrk ? "1000" : "1.99");
+        Click(window.cmdClose);
+    }
 }
 
 }  // namespace
