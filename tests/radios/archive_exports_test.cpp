@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <set>
 #include <string>
@@ -240,7 +241,13 @@ struct GivenBytesCase {
     std::size_t systemLength;
     int cwidRecords;
     std::vector<std::int32_t> types{};  // RADIOINFO(4, n) of systems 1, 2, ...
+    std::vector<Bytes> phoneRecords{};  // phone entries 1, 2, ... expected
+    std::vector<Bytes> aliasRecords{};  // aliases 1, 2, ... expected
 };
+
+Bytes Text(const char* text) {
+    return Bytes(text, text + std::strlen(text));
+}
 
 const GivenBytesCase kGivenBytesCases[] = {
     {"MobileButtonsBoardAndWords",
@@ -296,6 +303,37 @@ const GivenBytesCase kGivenBytesCases[] = {
      'Z',
      22,
      0},
+    {"MobilePhoneEntriesAndAliasNames",
+     {.phones = 3,
+      .aliases = 3,
+      .phoneEntries = {{"5551234"},
+                       {"*0#ABD9", fixtures::PhoneDisplay::Number},
+                       {"1234567890123456", fixtures::PhoneDisplay::Alias, 2}},
+      .aliasNames = {"HQ", "DEPOT"}},
+     {},
+     {},
+     63,
+     63,
+     0,
+     {},
+     {{0x01, 7, 0x55, 0x51, 0x23, 0x4F, 0xFF, 0xFF, 0xFF, 0xFF},
+      {0xC2, 7, 0xBA, 0xCD, 0xE0, 0x9F, 0xFF, 0xFF, 0xFF, 0xFF},
+      {0x41, 16, 0x12, 0x34, 0x56, 0x78, 0x9A, 0x12, 0x34, 0x56}},
+     {Text("HQ      "), Text("DEPOT   "), Text("BASE    ")}},
+    {"PortableAliasNamesAtItsLength",
+     {.kind = RadioKind::Portable,
+      .phones = 1,
+      .aliases = 2,
+      .phoneEntries = {{"", fixtures::PhoneDisplay::Alias, 1}},
+      .aliasNames = {"WAREHOUSE"}},
+     {},
+     {},
+     63,
+     63,
+     0,
+     {},
+     {{0x40, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
+     {Text("WAREHO"), Text("FIRE  ")}},
 };
 
 TEST_F(ArchiveExportsTest, GivenSampleBytesLandAndLoadThroughTheArchivePath) {
@@ -345,6 +383,14 @@ TEST_F(ArchiveExportsTest, GivenSampleBytesLandAndLoadThroughTheArchivePath) {
         for (std::size_t k = 0; k < c.types.size(); ++k) {
             EXPECT_EQ(e.RADIOINFO(4, static_cast<std::int16_t>(k + 1)), c.types[k])
                 << "system " << k + 1;
+        }
+        for (std::size_t k = 0; k < c.phoneRecords.size(); ++k) {
+            EXPECT_EQ(DisplayedRecord(e, 6, static_cast<std::int16_t>(k + 1)), c.phoneRecords[k])
+                << "phone entry " << k + 1;
+        }
+        for (std::size_t k = 0; k < c.aliasRecords.size(); ++k) {
+            EXPECT_EQ(DisplayedRecord(e, 7, static_cast<std::int16_t>(k + 1)), c.aliasRecords[k])
+                << "alias " << k + 1;
         }
     }
     EXPECT_TRUE(boxes_.empty());
