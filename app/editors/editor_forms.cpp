@@ -3,6 +3,7 @@
 
 #include "editors/import_file_window.h"
 #include "editors/mode_window.h"
+#include "editors/phone_list_window.h"
 #include "editors/print_mode_window.h"
 #include "editors/radio_wide_window.h"
 #include "editors/signalling_window.h"
@@ -17,6 +18,7 @@ void DefineEditorForms() {
     DefineChildForm("frmPrintMode", [] { return std::make_unique<PrintModeWindow>(); });
     DefineChildForm("frmRadWide", [] { return std::make_unique<RadioWideWindow>(); });
     DefineChildForm("frmSig", [] { return std::make_unique<SignallingWindow>(); });
+    DefineChildForm("frmPhoneList", [] { return std::make_unique<PhoneListWindow>(); });
     DefineTopForm("frmImpFile", [] { return std::make_unique<ImportFileWindow>(); });
 }
 
