@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "shell/editor_form.h"
+#include "shell/pending_edit.h"
 #include "toolkit/check_box.h"
 #include "toolkit/combo_box.h"
 #include "toolkit/command_button.h"
@@ -69,7 +70,7 @@ inline constexpr std::int16_t kFrontEnd = 44;
 
 void DefineEditorForms();
 
-class ModeWindow final : public EditorForm {
+class ModeWindow final : public EditorForm, public PendingEditForm {
 public:
     ModeWindow();
     ~ModeWindow() override;
@@ -78,6 +79,9 @@ public:
     std::int32_t TotPers = 0;
 
     bool Form_Deactivate() override;
+    // Runs once the LostFocus logic of the control holding the window's focus and the alias
+    // commit, for moves that take no focus (menus, closing); false when the entry was refused.
+    bool CommitPendingEdit() override;
 
     // The tabs and the control set over them.
     toolkit::TabDialog tabPers{*this, kModeTabs};
@@ -251,9 +255,6 @@ private:
     // The alias combo's commit (its LostFocus logic).
     void CommitAlias();
     void OnDisplayChoiceClick(int index);
-    // Runs once the LostFocus logic of the control holding the window's focus and the alias
-    // commit, for moves that take no focus (menus, closing); false when the entry was refused.
-    bool CommitPendingEdit();
 
     // mode_entry_*.cpp: the wiring and the handlers of the entry rules, by topic.
     void ConnectStoreRules();      // mode_entry_rules.cpp

@@ -772,6 +772,11 @@ void RadioWideWindow::ConnectGeneralRules() {
 
 // Leaving, closing and Reset.
 
+bool RadioWideWindow::CommitPendingEdit() {
+    leaveCommit_.CommitPending();
+    return true;
+}
+
 bool RadioWideWindow::Form_Deactivate() {
     // What the focused control shows reaches the codeplug before the checks.
     leaveCommit_.CommitPending();

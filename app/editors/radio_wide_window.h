@@ -16,6 +16,7 @@
 
 #include "editors/leave_commit.h"
 #include "shell/editor_form.h"
+#include "shell/pending_edit.h"
 #include "toolkit/check_box.h"
 #include "toolkit/combo_box.h"
 #include "toolkit/command_button.h"
@@ -34,13 +35,15 @@ inline constexpr std::string_view kRadioWideCaption = "Radio Wide Configuration"
 
 struct ReportDocument;
 
-class RadioWideWindow final : public EditorForm {
+class RadioWideWindow final : public EditorForm, public PendingEditForm {
 public:
     RadioWideWindow();
     ~RadioWideWindow() override;
 
     // The leaving checks; they never warn, so the result is always true.
     bool Form_Deactivate() override;
+    // Stores what the focused control shows (its LostFocus logic); always true.
+    bool CommitPendingEdit() override;
     // The Selectable H/L warning.
     void ShowMsg();
 

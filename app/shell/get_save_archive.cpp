@@ -14,6 +14,7 @@
 #include "shell/get_save_window.h"
 #include "shell/main_window.h"
 #include "shell/message_box.h"
+#include "shell/pending_edit.h"
 #include "shell/quendal_api.h"
 #include "shell/shared_state.h"
 #include "shell/utility.h"
@@ -112,6 +113,7 @@ void GetSaveWindow::StartArchiveSave() {
 
 void GetSaveWindow::SaveArchiveFile() {
     try {
+        CommitPendingEdits();
         const SaveKind& kind = SaveKindOfRadio();
         dlgArchive.SetDialogTitle("Save Archive File");
         dlgArchive.SetFilter(kind.filter);
@@ -152,6 +154,7 @@ void GetSaveWindow::SaveArchiveFile() {
 
 void GetSaveWindow::ReadArchiveFile() {
     try {
+        CommitPendingEdits();
         if (!MayDiscardUnsavedData()) {
             return;
         }

@@ -10,6 +10,7 @@
 #include "shell/get_save_window.h"
 #include "shell/main_window.h"
 #include "shell/message_box.h"
+#include "shell/pending_edit.h"
 #include "shell/quendal_api.h"
 #include "shell/shared_state.h"
 #include "shell/utility.h"
@@ -24,6 +25,7 @@ constexpr std::int16_t kRadioSuccessful = 114;
 constexpr std::int16_t kCloningRadio = 129;
 constexpr std::int16_t kVerifyingRadio = 130;
 constexpr std::int16_t kProgrammingRadio = 131;
+constexpr std::int16_t kOperationAborted = 126;
 
 // Results of SameRadio.
 constexpr std::int16_t kSameRadio = 0;
@@ -64,6 +66,7 @@ bool GetSaveWindow::RetryLink() {
 }
 
 void GetSaveWindow::ReadRadioCodeplug() {
+    CommitPendingEdits();
     if (!MayDiscardUnsavedData()) {
         return;
     }
@@ -130,6 +133,10 @@ std::int16_t GetSaveWindow::CheckLoadedCodeplug(std::string_view source) {
 }
 
 void GetSaveWindow::ProgramRadioCodeplug() {
+    if (!CommitPendingEdits()) {
+        ShowStatusMessage(kOperationAborted);
+        return;
+    }
     TakeCommPort();
     CloseAllForms();
     for (;;) {

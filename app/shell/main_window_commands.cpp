@@ -8,6 +8,7 @@
 #include "shell/get_save_form.h"
 #include "shell/main_window.h"
 #include "shell/message_box.h"
+#include "shell/pending_edit.h"
 #include "shell/program_end.h"
 #include "shell/service_form.h"
 #include "shell/shared_state.h"
@@ -109,6 +110,7 @@ void Perform(const CommandEntry& entry) {
             break;
         case Action::SaveArchive:
             if (GetSaveForm* const getSave = FindGetSave()) {
+                CommitPendingEdits();
                 bSaveArchivePending = true;
                 // Showing the active window activates nothing: its activation runs here.
                 const bool active = toolkit::ActivationTracker::Instance().Active() == getSave;
@@ -165,8 +167,9 @@ void MainWindow::OnRadioRead() {
 
 void MainWindow::OnRadioProgram() {
     SetMousePointer(toolkit::Pointer::Hourglass);
-    // A leaving check that warned stops the programming: the user sees to the warning first.
-    if ((bRadioWideActive && !LeavingChecksPass("frmRadWide")) ||
+    // A refused entry or a leaving check that warned stops the programming: the user sees to
+    // the warning first.
+    if (!CommitPendingEdits() || (bRadioWideActive && !LeavingChecksPass("frmRadWide")) ||
         (bModeActive && !LeavingChecksPass("frmMode"))) {
         ShowStatusMessage(kOperationAborted);
         SetMousePointer(toolkit::Pointer::Default);
@@ -180,12 +183,14 @@ void MainWindow::OnRadioProgram() {
 }
 
 void MainWindow::Exit() {
+    CommitPendingEdits();
     if (MayDiscardUnsavedData()) {
         EndProgram(0);
     }
 }
 
 void MainWindow::OnQueryUnload(bool& cancel, toolkit::CloseReason reason) {
+    CommitPendingEdits();
     if (reason == toolkit::CloseReason::ControlMenu) {
         if (MayDiscardUnsavedData()) {
             EndProgram(0);

@@ -12,6 +12,7 @@
 
 #include "shell/forms.h"
 #include "shell/main_window.h"
+#include "shell/pending_edit.h"
 #include "shell/quendal_api.h"
 #include "shell/shared_state.h"
 
@@ -535,7 +536,9 @@ void ModeWindowTest::LoadImage(const fixtures::Image& image) {
     if (!veskar::frmMainMen().isVisible()) {
         OpenArchives();
     }
-    // A load in set-up discards what the test did before it without asking.
+    // A load in set-up discards what the test did before it without asking, also what a
+    // window still shows in its focused control.
+    veskar::CommitPendingEdits();
     veskar::bCodeplugSaved = true;
     const std::filesystem::path path = archives / "MODES.ARC";
     shell_test::WriteBytes(path, shell_test::ArchiveContents(image));
