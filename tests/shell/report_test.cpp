@@ -117,6 +117,13 @@ TEST_F(ShellReportHeader, ConfigurationReportWithAndWithoutAPort) {
 
 // The program started, printing into a PDF file of a temporary folder, and every text the
 // status line takes recorded.
+// The clock held at kMoment while it lives.
+struct FixedClock {
+    FixedClock() : saved(toolkit::SetClock([] { return kMoment; })) {}
+    ~FixedClock() { toolkit::SetClock(saved); }
+    toolkit::Clock saved;
+};
+
 class ShellReport : public ShellTest {
 protected:
     void SetUp() override {
@@ -275,6 +282,8 @@ TEST_F(ShellReport, AFailingBuildAbandonsTheDocument) {
 }
 
 TEST_F(ShellReport, TheConfigurationReportPrintsWithThePlainBox) {
+    // The report printed and the one built to compare carry the same time.
+    const FixedClock fixed;
     ASSERT_TRUE(veskar::PrintConfigurationReport(window, "/archive", "/backup", 1));
     EXPECT_EQ(printer.SentLines(), veskar::ConfigurationReport("/archive", "/backup", 1).lines);
     EXPECT_GT(capture.Written().size(), 0);
