@@ -13,18 +13,18 @@ namespace {
 using toolkit::Place;
 
 constexpr int kClientWidth = 7320;
-constexpr int kClientHeight = 5340;
-constexpr int kTabsHeight = 4020;
+constexpr int kClientHeight = 5640;
+constexpr int kTabsHeight = 4320;
 
 constexpr int kBoxHeight = 285;
 constexpr int kComboHeight = 315;
-constexpr int kButtonHeight = 240;
+constexpr int kChoiceHeight = 225;
 constexpr int kLabelHeight = 255;
 constexpr int kCommandHeight = 375;
 
 // The panels of a tab: below the column heads, one above the other.
-constexpr int kFirstPanelTop = 420;
-constexpr int kPanelHeight = 1140;
+constexpr int kFirstPanelTop = 400;
+constexpr int kPanelHeight = 1080;
 constexpr int kPanelWidth = 7080;
 
 constexpr int kMaxDigits = 16;
@@ -100,13 +100,13 @@ void PhoneListWindow::PlaceControls() {
     for (int i = 0; i < kPhoneEntries; ++i) {
         Entry& e = entry(i);
         Place(e.fraPhoneList, 120, kFirstPanelTop + (i % kEntriesPerTab) * kPanelHeight,
-              kPanelWidth, kPanelHeight - 60);
+              kPanelWidth, kPanelHeight - 40);
         Place(e.lblPhoneList, 180, 450, 400, kLabelHeight);
         Place(e.txtPhoneList, 720, 420, 2280, kBoxHeight);
-        Place(e.fraLCDDisp, 3180, 90, 1920, 960);
-        Place(e.optLCD2, 120, 230, 1700, kButtonHeight);
-        Place(e.optLCD1, 120, 470, 1700, kButtonHeight);
-        Place(e.optLCD0, 120, 710, 1700, kButtonHeight);
+        Place(e.fraLCDDisp, 3180, 60, 1920, 940);
+        Place(e.optLCD2, 120, 210, 1700, kChoiceHeight);
+        Place(e.optLCD1, 120, 450, 1700, kChoiceHeight);
+        Place(e.optLCD0, 120, 690, 1700, kChoiceHeight);
         Place(e.lblAlias, 5280, 210, 1000, kLabelHeight);
         Place(e.cboAlias, 5280, 480, 1680, kComboHeight);
     }

@@ -108,6 +108,28 @@ TEST_F(PhoneListWindowTest, DisplayButtonsShowTheStoredChoiceAndAlias) {
     EXPECT_TRUE(veskar::bCodeplugSaved);
 }
 
+TEST_F(PhoneListWindowTest, BindingRunsNoDisplayChoiceClick) {
+    PhoneListWindow& window = OpenPhoneList(ThreeEntries());
+    const auto expectUntouched = [&](const char* after) {
+        SCOPED_TRACE(after);
+        EXPECT_TRUE(boxes.empty());
+        EXPECT_EQ(AliasCount(), 3);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_FALSE(window.cboAlias(i).hasFocus()) << "alias box " << i;
+        }
+        EXPECT_EQ(PhoneRecord(2)[0], 0x42);
+        EXPECT_EQ(PhoneRecord(3)[0], 0x40);
+    };
+    expectUntouched("opening");
+    EXPECT_TRUE(veskar::bCodeplugSaved);
+    Focus(window.txtPhoneList(0));
+    Click(window.cmdCancel);
+    expectUntouched("Reset");
+    EXPECT_TRUE(veskar::bCodeplugSaved);
+    Click(window.cmdAddSig);
+    expectUntouched("Add");
+}
+
 TEST_F(PhoneListWindowTest, KeyTables) {
     const struct {
         int key;
