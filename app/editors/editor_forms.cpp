@@ -6,6 +6,7 @@
 #include "editors/phone_list_window.h"
 #include "editors/print_mode_window.h"
 #include "editors/radio_wide_window.h"
+#include "editors/scan_window.h"
 #include "editors/signalling_window.h"
 #include "editors/synthesizer_window.h"
 #include "shell/forms.h"
@@ -17,6 +18,7 @@ void DefineEditorForms() {
     DefineChildForm("frmSynSel", [] { return std::make_unique<SynthesizerWindow>(); });
     DefineChildForm("frmPrintMode", [] { return std::make_unique<PrintModeWindow>(); });
     DefineChildForm("frmRadWide", [] { return std::make_unique<RadioWideWindow>(); });
+    DefineChildForm("frmScan", [] { return std::make_unique<ScanWindow>(); });
     DefineChildForm("frmSig", [] { return std::make_unique<SignallingWindow>(); });
     DefineChildForm("frmPhoneList", [] { return std::make_unique<PhoneListWindow>(); });
     DefineTopForm("frmImpFile", [] { return std::make_unique<ImportFileWindow>(); });

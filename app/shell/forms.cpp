@@ -64,6 +64,18 @@ void ShowScanFeatures() {
     }
 }
 
+bool ScanFeaturesRefuseUnload() {
+    if (!Forms().IsLoaded(kScanFormName)) {
+        return false;
+    }
+    auto* const scan = dynamic_cast<ScanForm*>(&Forms().Get(kScanFormName));
+    if (scan == nullptr || !scan->UnloadRefused()) {
+        return false;
+    }
+    scan->Show();
+    return true;
+}
+
 void ResetForms() {
     Set() = std::make_unique<toolkit::WindowSet>();
 }

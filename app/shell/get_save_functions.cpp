@@ -10,6 +10,7 @@
 #include "shell/get_save_window.h"
 #include "shell/main_window.h"
 #include "shell/quendal_api.h"
+#include "shell/scan_form.h"
 #include "shell/shared_state.h"
 #include "shell/utility.h"
 
@@ -167,6 +168,10 @@ void GetSaveWindow::CloseAllForms() {
     bRadioWideActive = false;
     for (toolkit::Window* const window : Forms().Loaded()) {
         if (window->Loaded() && IsEditorForm(window->Name())) {
+            // The codeplug the window shows goes: a short scan list holds nothing back.
+            if (auto* const scan = dynamic_cast<ScanForm*>(window)) {
+                scan->ReleaseScanList();
+            }
             window->UnloadWindow();
         }
     }

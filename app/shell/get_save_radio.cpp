@@ -12,6 +12,7 @@
 #include "shell/message_box.h"
 #include "shell/pending_edit.h"
 #include "shell/quendal_api.h"
+#include "shell/scan_form.h"
 #include "shell/shared_state.h"
 #include "shell/utility.h"
 
@@ -133,7 +134,8 @@ std::int16_t GetSaveWindow::CheckLoadedCodeplug(std::string_view source) {
 }
 
 void GetSaveWindow::ProgramRadioCodeplug() {
-    if (!CommitPendingEdits()) {
+    // A scan list left short is completed before anything is sent.
+    if (!CommitPendingEdits() || ScanFeaturesRefuseUnload()) {
         ShowStatusMessage(kOperationAborted);
         return;
     }

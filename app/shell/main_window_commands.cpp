@@ -10,6 +10,7 @@
 #include "shell/message_box.h"
 #include "shell/pending_edit.h"
 #include "shell/program_end.h"
+#include "shell/scan_form.h"
 #include "shell/service_form.h"
 #include "shell/shared_state.h"
 #include "shell/utility.h"
@@ -132,6 +133,11 @@ bool LeavingChecksPass(const char* name) {
     return editor == nullptr || editor->Form_Deactivate();
 }
 
+bool ScanFeaturesActive() {
+    return Forms().IsLoaded(kScanFormName) &&
+           toolkit::ActivationTracker::Instance().Active() == &Forms().Get(kScanFormName);
+}
+
 }  // namespace
 
 void MainWindow::ProcessCommand(std::int16_t& command, std::int16_t& resourceAllowed) {
@@ -170,7 +176,9 @@ void MainWindow::OnRadioProgram() {
     // A refused entry or a leaving check that warned stops the programming: the user sees to
     // the warning first.
     if (!CommitPendingEdits() || (bRadioWideActive && !LeavingChecksPass("frmRadWide")) ||
-        (bModeActive && !LeavingChecksPass("frmMode"))) {
+        (bModeActive && !LeavingChecksPass("frmMode")) ||
+        (ScanFeaturesActive() && !LeavingChecksPass(kScanFormName)) ||
+        ScanFeaturesRefuseUnload()) {
         ShowStatusMessage(kOperationAborted);
         SetMousePointer(toolkit::Pointer::Default);
         return;

@@ -9,7 +9,9 @@
 #include "mode_window_fixture.h"
 #include "shell/forms.h"
 #include "shell/main_window.h"
+#include "shell/scan_form.h"
 #include "shell/shared_state.h"
+#include "toolkit/activation.h"
 
 namespace mode_test {
 namespace {
@@ -37,13 +39,13 @@ TEST_F(ModeProgram, AWarningOfTheLeavingChecksStopsTheProgrammingBeforeAnyFrame)
     EXPECT_TRUE(radio.sim().Frames().empty());
     EXPECT_EQ(StatusText(), "Operation Was Aborted.");
     EXPECT_FALSE(veskar::bCodeplugSaved);
-    // Nothing was closed: the window stays where the technician sees to the warning, and
-    // asking again warns again.
+    // Nothing was closed: the technician sees to the warning on the Scan Features window it
+    // brought to the front.
     EXPECT_TRUE(veskar::Forms().IsLoaded("frmMode"));
-    boxes.clear();
-    ProgramFromMenu();
-    EXPECT_EQ(boxes.size(), 1U);
-    EXPECT_TRUE(radio.sim().Frames().empty());
+    ASSERT_TRUE(veskar::Forms().IsLoaded(veskar::kScanFormName));
+    EXPECT_EQ(toolkit::ActivationTracker::Instance().Active(),
+              &veskar::Forms().Get(veskar::kScanFormName));
+    veskar::Forms().Get<veskar::ScanForm>(veskar::kScanFormName).ReleaseScanList();
     veskar::ScanPriorityChannel = 0;
 }
 

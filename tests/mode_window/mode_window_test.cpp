@@ -16,6 +16,7 @@
 #include "shell/scan_form.h"
 #include "shell/shared_state.h"
 #include "shell/utility.h"
+#include "toolkit/activation.h"
 #include "toolkit/geometry.h"
 
 namespace mode_test {
@@ -38,9 +39,6 @@ const std::vector<Bits> kTxWord = {{4, 0xFF, 0}, {5, 0xFF, 0}, {6, 0xFF, 0}, {11
 // Status texts and box lines the window shows.
 constexpr const char* kAddedFive = "Added mode #5 to the list.";
 constexpr const char* kDeleteSuccessful = "Delete Successful";
-constexpr const char* kScanNotAvailable =
-    "The Scan Features window is not available in this version.";
-
 constexpr const char* kTalkaroundWarning =
     "An Option Button is set to TalkAround\rand you do not have enough memory to add\rTalkAround. "
     "You need to remove TalkAround\ras an Option Button choice.";
@@ -960,12 +958,15 @@ TEST_F(ModeWindowLeaving, FewerModesThanTheScanSettingsWarnAndSkipTheTalkaround)
         DeleteLastMode();
         EXPECT_FALSE(window.Form_Deactivate());
         if (*c.warning != '\0') {
-            // The warning opened no window in its place: the window is still the active one.
-            EXPECT_TRUE(veskar::bModeActive);
+            // The warning brings the Scan Features window to the front.
+            EXPECT_FALSE(veskar::bModeActive);
             ASSERT_EQ(boxes.size(), 1U);
             EXPECT_EQ(BoxText(0), c.warning);
             EXPECT_EQ(boxes[0].caption, "Warning");
-            EXPECT_EQ(StatusText(), kScanNotAvailable);
+            ASSERT_TRUE(veskar::Forms().IsLoaded(veskar::kScanFormName));
+            EXPECT_EQ(toolkit::ActivationTracker::Instance().Active(),
+                      &veskar::Forms().Get(veskar::kScanFormName));
+            veskar::Forms().Get<veskar::ScanForm>(veskar::kScanFormName).ReleaseScanList();
         } else {
             EXPECT_EQ(Captions(), (std::vector<std::string>{"Error", "Warning"}));
             // The talkaround warning brings the Radio Wide window to the front.
@@ -1236,7 +1237,9 @@ TEST_F(ModeWindowEntry, PrintAndScanOpenTheirWindows) {
     ClickTab(2);
     ASSERT_TRUE(scanning.cmdScan.Visible());
     Click(scanning.cmdScan);
-    EXPECT_EQ(StatusText(), kScanNotAvailable);
+    ASSERT_TRUE(veskar::Forms().IsLoaded(veskar::kScanFormName));
+    EXPECT_TRUE(veskar::Forms().Get(veskar::kScanFormName).isVisible());
+    veskar::Forms().Get<veskar::ScanForm>(veskar::kScanFormName).ReleaseScanList();
 }
 
 }  // namespace
