@@ -200,7 +200,8 @@ void PhoneListWindow::StoreNumber(int i) {
     const std::int16_t result = EncipherPhLstInfo(kDigitsField, 0, Index(i));
     EncipherPhLstInfo(kDisplayField, 0, Index(i));
     bPhoneTyped = false;
-    if (result == kNothingStored) {
+    bNumberRefused = result == kNothingStored;
+    if (bNumberRefused) {
         ShowMessageBox("You have entered an invalid Phone Number!", "Please enter another number.",
                        " ", " ", kOkOnly, kWarningTitle);
         txtPhoneList(i).SetFocus();

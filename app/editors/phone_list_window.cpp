@@ -152,8 +152,7 @@ void PhoneListWindow::ConnectEntryEvents(int i) {
     Entry& e = entry(i);
     e.txtPhoneList.KeyPress.Connect([this](int& key) { OnNumberKey(key); });
     e.txtPhoneList.Change.Connect([this, i] { OnNumberChange(i); });
-    leaveCommit_.Track(
-        e.txtPhoneList, [this, i] { MakeCurrent(i); }, [this, i] { NumberLeave(i); });
+    TrackFocus(e.txtPhoneList, i, nFocusedNumber, &PhoneListWindow::NumberLeave);
 
     e.optLCD0.Click.Connect([this, i] { OnAliasChoiceClick(i); });
     e.optLCD1.Click.Connect([this, i] { OnNumberChoiceClick(i); });
@@ -162,8 +161,7 @@ void PhoneListWindow::ConnectEntryEvents(int i) {
 
     e.cboAlias.KeyPress.Connect([this, i](int& key) { OnAliasKey(i, key); });
     e.cboAlias.Click.Connect([this, i] { OnAliasClick(i); });
-    leaveCommit_.Track(
-        e.cboAlias, [this, i] { MakeCurrent(i); }, [this, i] { CommitAlias(i); });
+    TrackFocus(e.cboAlias, i, nFocusedAlias, &PhoneListWindow::CommitAlias);
     e.fraPhoneList.MouseMove.Connect([this, i](int, int, int, int) {
         if (i + 1 == CurrentEntry() && !cboAlias(i).Text().empty()) {
             CommitAlias(i);
@@ -171,8 +169,28 @@ void PhoneListWindow::ConnectEntryEvents(int i) {
     });
 }
 
-void PhoneListWindow::CommitPendingEdit() {
-    leaveCommit_.CommitPending();
+void PhoneListWindow::TrackFocus(toolkit::Control& box, int i, int& focused,
+                                 void (PhoneListWindow::*leave)(int)) {
+    box.GotFocus.Connect([this, i, &focused] {
+        focused = i;
+        MakeCurrent(i);
+    });
+    box.LostFocus.Connect([this, i, &focused, leave] {
+        if (focused == i) {
+            focused = -1;
+        }
+        (this->*leave)(i);
+    });
+}
+
+bool PhoneListWindow::CommitPendingEdit() {
+    bNumberRefused = false;
+    if (nFocusedNumber >= 0) {
+        NumberLeave(nFocusedNumber);
+    } else if (nFocusedAlias >= 0) {
+        CommitAlias(nFocusedAlias);
+    }
+    return !bNumberRefused;
 }
 
 void PhoneListWindow::OnQueryUnload() {

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "editors/leave_commit.h"
+#include "shell/pending_edit.h"
 #include "toolkit/combo_box.h"
 #include "toolkit/command_button.h"
 #include "toolkit/frame.h"
@@ -40,14 +40,15 @@ int PhoneAliasKey(int key, std::size_t length, int entryLength);
 
 struct ReportDocument;
 
-class PhoneListWindow final : public toolkit::Window {
+class PhoneListWindow final : public toolkit::Window, public PendingEditForm {
 public:
     PhoneListWindow();
     ~PhoneListWindow() override;
 
-    // Runs once the leave logic of the control holding the focus: the number box's store or
-    // the alias commit.
-    void CommitPendingEdit();
+    // Runs the leave logic of the entry box holding the focus: the number box's store or the
+    // alias commit. Both store only what is not stored yet, so a second run does nothing. False
+    // when the number box's digits were refused.
+    bool CommitPendingEdit() override;
 
     // The controls of one phone entry, on its tab's page. The display frame's first children
     // are its buttons in the order the engine captions them.
@@ -109,6 +110,9 @@ private:
     void PlaceControls();
     void ConnectWindowEvents();
     void ConnectEntryEvents(int i);
+    // The box's GotFocus makes the entry current; its LostFocus runs `leave`.
+    void TrackFocus(toolkit::Control& box, int i, int& focused,
+                    void (PhoneListWindow::*leave)(int));
     void OnQueryUnload();
     void OnUnload();
 
@@ -160,7 +164,11 @@ private:
     std::array<std::string, kPhoneEntries> sStoredDigits;
     // The entry whose undo copy the engine holds since the last binding, 0 when none.
     int nCachedEntry = 0;
-    LeaveCommit leaveCommit_;
+    // The entry box holding the focus: its entry, or -1.
+    int nFocusedNumber = -1;
+    int nFocusedAlias = -1;
+    // The latest number store was refused.
+    bool bNumberRefused = false;
 };
 
 }  // namespace veskar
