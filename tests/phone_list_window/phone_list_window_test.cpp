@@ -105,7 +105,27 @@ TEST_F(PhoneListWindowTest, DisplayButtonsShowTheStoredChoiceAndAlias) {
     EXPECT_TRUE(window.lblAlias(1).Visible());
     EXPECT_EQ(window.cboAlias(2).Text(), "DISPATCH");
     EXPECT_EQ(window.cboAlias(2).Count(), 3);
+    EXPECT_EQ(window.PushHelp1.Destination(), "FUNCTION,Add_Phone_List,");
     EXPECT_TRUE(veskar::bCodeplugSaved);
+}
+
+TEST_F(PhoneListWindowTest, EnterMovesTheFocusOn) {
+    PhoneListWindow& window = OpenPhoneList(ThreeEntries());
+    Focus(window.txtPhoneList(0));
+    PressKey(Qt::Key_Return);
+    EXPECT_FALSE(window.txtPhoneList(0).hasFocus());
+    EXPECT_EQ(window.txtPhoneList(0).Text(), "5551234");
+
+    Focus(window.optLCD2(0));
+    PressKey(Qt::Key_Return);
+    EXPECT_FALSE(window.optLCD2(0).hasFocus());
+
+    // Leaving the alias box by Enter commits what was typed.
+    TypeAlias(2, "HQ");
+    PressKey(Qt::Key_Return);
+    EXPECT_FALSE(window.cboAlias(2).hasFocus());
+    EXPECT_EQ(AliasCount(), 4);
+    EXPECT_EQ(PhoneRecord(3)[0], 0x43);
 }
 
 TEST_F(PhoneListWindowTest, BindingRunsNoDisplayChoiceClick) {
