@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "editors/scan_window.h"
+#include "shell/forms.h"
 #include "shell/message_box.h"
 #include "shell/quendal_api.h"
 #include "shell/shared_state.h"
@@ -423,12 +424,19 @@ void ScanWindow::OnDeactivate() {
         return;
     }
     // The window takes the activation back once the other window's activation has ended.
+    // The window may be unloaded by then: it is looked up again by its name.
     bTakeBackPosted = true;
-    toolkit::PostedWork::Instance().Post([this] {
-        bTakeBackPosted = false;
-        if (Loaded() && UnloadRefused() &&
-            toolkit::ActivationTracker::Instance().Active() != this) {
-            Show();
+    toolkit::PostedWork::Instance().Post([] {
+        if (!Forms().IsLoaded(kScanFormName)) {
+            return;
+        }
+        auto* const window = dynamic_cast<ScanWindow*>(&Forms().Get(kScanFormName));
+        if (window == nullptr) {
+            return;
+        }
+        window->bTakeBackPosted = false;
+        if (window->UnloadRefused() && toolkit::ActivationTracker::Instance().Active() != window) {
+            window->Show();
         }
     });
 }
