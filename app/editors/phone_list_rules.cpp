@@ -21,6 +21,8 @@ constexpr std::int16_t kDigitsField = 1;
 constexpr std::int16_t kDisplayField = 2;
 constexpr std::int16_t kAliasField = 3;
 constexpr std::int16_t kPhoneArea = 5;
+// The entry's bytes as the never-shown box displays them.
+constexpr std::int16_t kPhoneDisplayType = kPhoneArea + 1;
 constexpr std::int16_t kPhoneCountQuery = 5;
 constexpr std::int16_t kAliasLengthQuery = 7;
 // The engine refuses a store of a box without digits.
@@ -145,6 +147,7 @@ void PhoneListWindow::MakeCurrent(int i) {
     txtActivePhoneLst.SetText(std::to_string(i + 1));
     Cache(kPhoneArea, Index(i));
     nCachedEntry = i + 1;
+    DisPlayCP(txtDump.Handle(), kPhoneDisplayType, Index(i));
 }
 
 void PhoneListWindow::SelectEntryTab() {

@@ -100,7 +100,8 @@ public:
     toolkit::CommandButton cmdPrint{*this};
     toolkit::HelpButton PushHelp1{*this};
 
-    // Never shown: its handle goes to the engine's image calls during Add.
+    // Never shown: its handle goes to the engine's image calls during Add, and it displays the
+    // bytes of the entry that became current.
     toolkit::Frame fraDump{*this};
     toolkit::TextBox txtDump{fraDump};
 
