@@ -554,8 +554,10 @@ TEST_F(PhoneListWindowTest, ResetPutsBackTheEntryAsItWasWhenFocused) {
     TypeInto(window.txtPhoneList(1), "4242");
     Click(window.optLCD1(1));
     ASSERT_NE(PhoneRecord(2), before);
+    veskar::bCodeplugSaved = true;
     Click(window.cmdCancel);
     EXPECT_EQ(PhoneRecord(2), before);
+    EXPECT_FALSE(veskar::bCodeplugSaved);
     EXPECT_EQ(window.txtPhoneList(1).Text(), "*0#ABD9");
     EXPECT_TRUE(window.optLCD0(1).Value());
     EXPECT_TRUE(window.cboAlias(1).Enabled());
