@@ -1,6 +1,6 @@
 // Controls that store what they show when they lose the focus. Menus and closing move no focus,
 // so a window commits the control that still holds it before it leaves (CommitPending); the
-// LostFocus that comes later finds the same text committed and runs the logic no second time.
+// LostFocus that comes later finds the same content committed and runs the logic no second time.
 #pragma once
 
 #include <functional>
@@ -20,7 +20,8 @@ public:
     // on the text the control still shows.
     void Track(toolkit::Control& control, Action entered, Action leave);
 
-    // Runs once the leave logic of the control that got the focus last and has not lost it.
+    // Runs the leave logic of the control that got the focus last and has not lost it, unless
+    // it ran already on what the control shows (its text, a box's or button's value).
     void CommitPending();
 
 private:
