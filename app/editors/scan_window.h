@@ -162,7 +162,7 @@ private:
     void OnReset();
     void OnTabChange();
     bool DualPriority() const;
-    // The checked and the enabled rows of the list, in row order.
+    // The checked rows of the list.
     int CheckedRows() const;
 
     std::int16_t Bind(std::int16_t field, const toolkit::Control& control);

@@ -2,6 +2,7 @@
 // boxes and Enable All, the options, the priority-type, priority-channel and home-channel
 // rules, the hang time and sampling rate, Reset and the Mode window's way in.
 #include <gtest/gtest.h>
+#include <QApplication>
 
 #include "scan_fixture.h"
 #include "shell/shared_state.h"
@@ -34,6 +35,24 @@ TEST_F(ScanWindowRules, OpeningOnAConsistentCodeplugShowsItAndMarksNothing) {
     EXPECT_EQ(window.PushHelp1.Destination(), "SCAN,IDH_CONTENTS,");
     EXPECT_TRUE(veskar::bCodeplugSaved);
     EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(ScanWindowRules, EnterMovesTheFocusOn) {
+    ScanWindow& window = OpenScan(ScanImage(Model::Portable150, 4));
+    const struct {
+        toolkit::Control* control;
+        int tab;
+    } cases[] = {{&window.chkScanTalk, 0}, {&window.cboPrioType, 0}, {&window.txtHangTime, 0},
+                 {&window.cboHomeChan, 0}, {&window.txtPrioRate, 0}, {&window.cboPrioChan, 0},
+                 {&window.chkList(0), 1}};
+    for (const auto& c : cases) {
+        ClickScanTab(c.tab);
+        Focus(*c.control);
+        QWidget* const widget = QApplication::focusWidget();
+        ASSERT_NE(widget, nullptr);
+        PressKey(Qt::Key_Return);
+        EXPECT_NE(QApplication::focusWidget(), widget) << c.control->Text();
+    }
 }
 
 TEST_F(ScanWindowRules, ListBoxesAndEnableAllSetTheRadioWideBits) {
@@ -307,6 +326,33 @@ TEST_F(ScanWindowRules, TheModeWindowsScanButtonFillsTheWindow) {
     EXPECT_EQ(window.txtName(1).Text(), "Scan Chan");
     EXPECT_EQ(window.txtName(0).Text(), "Priority Chan");
     EXPECT_EQ(veskar::ScanPriorityChannel, 1);
+}
+
+TEST_F(ScanWindowRules, TheModeWindowsWarningRefillsTheWindowForTheModesLeft) {
+    const ModeImage image = ScanImage(Model::Mobile150, 4, {.list = 0x01, .priority = 0x04});
+    OpenScan(image);
+    ASSERT_EQ(veskar::ScanPriorityChannel, 4);
+    Command(3);
+    Settle();
+    veskar::ModeWindow& mode = this->mode();
+    ClickTab(4);
+    answers = {6};  // Yes to deleting mode 4
+    Click(mode.cmdDelPers);
+    ASSERT_EQ(ModeCount(), 3);
+    boxes.clear();
+
+    Click(mode.cmdClose);
+
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0].text.substr(0, 44), "You have changed the number of personalites.");
+    ScanWindow& window = scan();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(Entries(window.cboPrioChan), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(window.cboPrioChan.Text(), "1");
+    EXPECT_EQ(veskar::ScanPriorityChannel, 1);
+    EXPECT_EQ(veskar::ScanModeCount, 3);
+    EXPECT_EQ(window.txtName(0).Text(), "Priority Chan");
+    EXPECT_FALSE(window.chkList(3).Enabled());
 }
 
 TEST_F(ScanWindowRules, AButtonOnScanNuisanceDeleteLeavesNoHomeChannel) {
