@@ -97,7 +97,7 @@ void SignallingWindow::ConnectEntryRules() {
     ConnectToneRules();
 }
 
-void SignallingWindow::CommitPendingEdit() {
+void SignallingWindow::CommitFocusedEdit() {
     leaveCommit_.CommitPending();
 }
 

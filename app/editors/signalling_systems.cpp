@@ -498,10 +498,20 @@ void SignallingWindow::LeaveSignallingWindow() {
         return;
     }
     // What the focused box shows is checked and stored first.
-    CommitPendingEdit();
+    CommitFocusedEdit();
     if (bModified) {
         StoreSystemFields();
     }
+}
+
+bool SignallingWindow::CommitPendingEdit() {
+    if (!bRefused) {
+        CommitFocusedEdit();
+        if (bModified) {
+            StoreSystemFields();
+        }
+    }
+    return true;
 }
 
 void SignallingWindow::OnQueryUnload() {
@@ -556,7 +566,7 @@ void SignallingWindow::OnTabClick() {
     if (!bEventsOn) {
         return;
     }
-    CommitPendingEdit();
+    CommitFocusedEdit();
     if (bModified) {
         StoreSystemFields();
     }
@@ -576,7 +586,7 @@ void SignallingWindow::OnAdd() {
         ShowTruvo1Box(kPlainBox);
         return;
     }
-    CommitPendingEdit();
+    CommitFocusedEdit();
     if (bModified) {
         StoreSystemFields();
     }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "editors/leave_commit.h"
+#include "shell/pending_edit.h"
 #include "toolkit/check_box.h"
 #include "toolkit/combo_box.h"
 #include "toolkit/command_button.h"
@@ -39,10 +40,14 @@ inline constexpr int kGenericBoxes = 62;
 
 struct ReportDocument;
 
-class SignallingWindow final : public toolkit::Window {
+class SignallingWindow final : public toolkit::Window, public PendingEditForm {
 public:
     SignallingWindow();
     ~SignallingWindow() override;
+
+    // What the focused box shows and the edits of the system shown are stored (before the
+    // program saves, programs or asks about unsaved data).
+    bool CommitPendingEdit() override;
 
     // Sets the window up: status code, Generic length, kind arrangement, the systems' tabs.
     void InitSigForm();
@@ -194,7 +199,7 @@ private:
     void UpdateZvrkCallOptions();
     void SetZvrkCallTypes(bool plain);
     // Runs the LostFocus rule of the box holding the focus once, before leaving.
-    void CommitPendingEdit();
+    void CommitFocusedEdit();
     void ConnectComboRules();
     void ConnectCheckRules();
     void ConnectAccessRules();

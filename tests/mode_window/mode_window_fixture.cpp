@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "shell/forms.h"
+#include "shell/get_save_window.h"
 #include "shell/main_window.h"
 #include "shell/pending_edit.h"
 #include "shell/quendal_api.h"
@@ -754,6 +755,14 @@ void ModeWindowTest::ProgramFromMenu() {
     veskar::MainWindow& main = veskar::frmMainMen();
     ASSERT_TRUE(main.mnuProgramRadio.Enabled());
     main.mnuProgramRadio.Action().trigger();
+    Settle();
+}
+
+void ModeWindowTest::SaveArchiveFromMenu(const std::filesystem::path& path) {
+    AnswerSaveDialog(path);
+    veskar::frmMainMen().mnuSaveArchiveFile.Click();
+    Settle();
+    veskar::Forms().Get<veskar::GetSaveWindow>("frmGetSave").cmdOK.Press();
     Settle();
 }
 

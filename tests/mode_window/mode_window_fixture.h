@@ -229,6 +229,8 @@ protected:
     static void Command(std::int16_t code);
     // Radio > Program as the user chooses it from the menu.
     static void ProgramFromMenu();
+    // File > Save Archive from the menu, saved as `path` with the Get/Save window's OK.
+    void SaveArchiveFromMenu(const std::filesystem::path& path);
 
     // The control set's texts.
     std::string RxText() const { return mode().txtFreq[0].Text(); }

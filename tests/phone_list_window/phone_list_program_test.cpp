@@ -67,13 +67,6 @@ protected:
         return Bytes(memory.begin() + static_cast<std::ptrdiff_t>(at),
                      memory.begin() + static_cast<std::ptrdiff_t>(at + 10));
     }
-    void SaveArchiveFromMenu(const std::filesystem::path& path) {
-        AnswerSaveDialog(path);
-        veskar::frmMainMen().mnuSaveArchiveFile.Click();
-        Settle();
-        veskar::Forms().Get<veskar::GetSaveWindow>("frmGetSave").cmdOK.Press();
-        Settle();
-    }
 };
 
 TEST_F(PhoneListPending, EditsLeftInTheirBoxesReachTheArchive) {

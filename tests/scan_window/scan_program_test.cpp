@@ -59,13 +59,6 @@ protected:
         const shell_test::Bytes memory = RadioMemory();
         return {memory.begin() + 58, memory.begin() + 80};
     }
-    void SaveArchiveFromMenu(const std::filesystem::path& path) {
-        AnswerSaveDialog(path);
-        veskar::frmMainMen().mnuSaveArchiveFile.Click();
-        Settle();
-        veskar::Forms().Get<veskar::GetSaveWindow>("frmGetSave").cmdOK.Press();
-        Settle();
-    }
     bool ScanActive() const { return toolkit::ActivationTracker::Instance().Active() == &scan(); }
 };
 

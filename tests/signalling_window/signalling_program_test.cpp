@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/forms.h"
+#include "shell/main_window.h"
 #include "shell/shared_state.h"
 #include "signalling_fixture.h"
 
 namespace signalling_test {
 namespace {
+
+using veskar::SignallingWindow;
 
 class SignallingProgram : public SignallingTest {};
 
@@ -30,6 +34,35 @@ TEST_F(SignallingProgram, AnEditedSystemIsProgrammed) {
     veskar::SignallingWindow& again = ReopenSignalling();
     EXPECT_EQ(again.chkSidetone.Value(), 1 - sidetone);
     EXPECT_EQ(again.txtDPHPretime.Text().substr(0, 3), "2.5");
+}
+
+constexpr const char* kNotSaved =
+    "You have not saved your Codeplug Data.\rIf you continue, all changes will be "
+    "lost.\rDo you want to continue?";
+
+TEST_F(SignallingProgram, AnEditOfTheSystemShownIsSavedAndAskedAbout) {
+    SignallingWindow& window = OpenSignalling(SignallingSample{Model::Mobile150, {kDtmf, kZvrk}});
+    const int sidetone = window.chkSidetone.Value();
+    Click(window.chkSidetone);
+    SaveArchiveFromMenu(archives / "EDITED.ARC");
+    EXPECT_EQ(StatusText(), "Archive Successful");
+    ReadArchive(archives / "EDITED.ARC");
+    EXPECT_EQ(ReopenSignalling().chkSidetone.Value(), 1 - sidetone);
+
+    // After a save, an edit not yet stored makes File > Exit ask.
+    SaveArchiveFromMenu(archives / "SAVED.ARC");
+    Command(4);
+    Settle();
+    Click(signalling().chkSidetone);
+    ASSERT_TRUE(veskar::bCodeplugSaved);
+    boxes.clear();
+    answers = {7};
+    veskar::frmMainMen().mnuExit.Click();
+    Settle();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back().text, kNotSaved);
+    EXPECT_TRUE(ends.empty());
+    EXPECT_TRUE(SignallingLoaded());
 }
 
 }  // namespace
