@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "editors/control_sizes.h"
 #include "shell/shared_state.h"
 #include "shell/utility.h"
 #include "toolkit/geometry.h"
@@ -12,6 +13,13 @@
 
 namespace veskar {
 namespace {
+
+using control_size::kBoxHeight;
+using control_size::kButtonHeight;
+using control_size::kComboHeight;
+using control_size::kCommandHeight;
+using control_size::kLabelHeight;
+using control_size::kSpinWidth;
 
 using toolkit::Place;
 
@@ -24,18 +32,12 @@ constexpr int kClientWidth = 10440;
 constexpr int kClientHeight = 6360;
 
 // Heights of one line of each kind of control.
-constexpr int kBoxHeight = 285;
-constexpr int kComboHeight = 315;
-constexpr int kButtonHeight = 240;  // check boxes and option buttons, one under another
-constexpr int kLabelHeight = 255;
-constexpr int kCommandHeight = 375;
 
 // A frequency frame ("RX" or "TX"): a label and a control in each of four rows.
 constexpr int kSideLabelLeft = 120;
 constexpr int kSideLabelWidth = 1320;
 constexpr int kSideBoxLeft = 1500;
 constexpr int kSideBoxWidth = 1560;
-constexpr int kSpinWidth = 240;
 constexpr int kSideRowTop = 300;
 constexpr int kSideRowStep = 360;
 // The column right of them.

@@ -4,11 +4,17 @@
 
 #include <string>
 
+#include "editors/control_sizes.h"
 #include "shell/quendal_api.h"
 #include "toolkit/geometry.h"
 
 namespace veskar {
 namespace {
+
+using control_size::kBoxHeight;
+using control_size::kComboHeight;
+using control_size::kCommandHeight;
+using control_size::kLabelHeight;
 
 using toolkit::Place;
 
@@ -16,11 +22,7 @@ constexpr int kClientWidth = 7320;
 constexpr int kClientHeight = 5640;
 constexpr int kTabsHeight = 4320;
 
-constexpr int kBoxHeight = 285;
-constexpr int kComboHeight = 315;
 constexpr int kChoiceHeight = 225;
-constexpr int kLabelHeight = 255;
-constexpr int kCommandHeight = 375;
 
 // The panels of a tab: below the column heads, one above the other.
 constexpr int kFirstPanelTop = 400;

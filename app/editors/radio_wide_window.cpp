@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "editors/control_sizes.h"
 #include "shell/quendal_api.h"
 #include "shell/shared_state.h"
 #include "toolkit/geometry.h"
@@ -11,18 +12,18 @@
 namespace veskar {
 namespace {
 
+using control_size::kBoxHeight;
+using control_size::kButtonHeight;
+using control_size::kComboHeight;
+using control_size::kCommandHeight;
+using control_size::kLabelHeight;
+using control_size::kSpinWidth;
+
 using toolkit::Place;
 
 constexpr int kClientWidth = 7350;
 constexpr int kClientHeight = 5880;
 constexpr int kTabsHeight = 5280;
-
-constexpr int kBoxHeight = 285;
-constexpr int kComboHeight = 315;
-constexpr int kButtonHeight = 240;
-constexpr int kLabelHeight = 255;
-constexpr int kCommandHeight = 375;
-constexpr int kSpinWidth = 240;
 
 // The two columns of a frame that spans a tab page.
 constexpr int kFrameWidth = 7110;

@@ -5,11 +5,19 @@
 #include <string>
 #include <utility>
 
+#include "editors/control_sizes.h"
 #include "shell/quendal_api.h"
 #include "toolkit/geometry.h"
 
 namespace veskar {
 namespace {
+
+using control_size::kBoxHeight;
+using control_size::kButtonHeight;
+using control_size::kComboHeight;
+using control_size::kCommandHeight;
+using control_size::kLabelHeight;
+using control_size::kSpinWidth;
 
 using toolkit::Place;
 
@@ -17,13 +25,6 @@ constexpr int kClientWidth = 6600;
 constexpr int kClientHeight = 5400;
 constexpr int kTabsHeight = 4800;
 constexpr int kFrameWidth = 6360;
-
-constexpr int kBoxHeight = 285;
-constexpr int kComboHeight = 315;
-constexpr int kButtonHeight = 240;
-constexpr int kLabelHeight = 255;
-constexpr int kCommandHeight = 375;
-constexpr int kSpinWidth = 240;
 
 // A group of eight rows: the header frame above the list frame.
 constexpr int kHeaderHeight = 480;

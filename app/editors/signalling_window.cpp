@@ -2,23 +2,24 @@
 // events.
 #include "editors/signalling_window.h"
 
+#include "editors/control_sizes.h"
 #include "toolkit/geometry.h"
 
 namespace veskar {
 namespace {
+
+using control_size::kBoxHeight;
+using control_size::kButtonHeight;
+using control_size::kComboHeight;
+using control_size::kCommandHeight;
+using control_size::kLabelHeight;
+using control_size::kSpinWidth;
 
 using toolkit::Place;
 
 constexpr int kClientWidth = 9600;
 constexpr int kClientHeight = 6600;
 constexpr int kTabsHeight = 5760;
-
-constexpr int kBoxHeight = 285;
-constexpr int kComboHeight = 315;
-constexpr int kButtonHeight = 240;
-constexpr int kLabelHeight = 255;
-constexpr int kCommandHeight = 375;
-constexpr int kSpinWidth = 240;
 
 // The type frames lie at the same place over the tabs.
 constexpr int kTypeFrameLeft = 120;
