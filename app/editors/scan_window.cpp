@@ -21,19 +21,21 @@ using control_size::kSpinWidth;
 
 using toolkit::Place;
 
-constexpr int kClientWidth = 6600;
+constexpr int kClientWidth = 7590;
 constexpr int kClientHeight = 5400;
 constexpr int kTabsHeight = 4800;
-constexpr int kFrameWidth = 6360;
+constexpr int kFrameWidth = 7350;
 
 // A group of eight rows: the header frame above the list frame.
 constexpr int kHeaderHeight = 480;
 constexpr int kRowStep = 330;
 constexpr int kListHeight = 240 + 8 * kRowStep;
-constexpr int kNumberLeft = 240;
-constexpr int kNameLeft = 960;
-constexpr int kNameWidth = 1500;
-constexpr int kTypeLeft = 2640;
+constexpr int kGroupWidth = 3500;
+constexpr int kNumberLeft = 180;
+constexpr int kNameLeft = 720;
+constexpr int kNameWidth = 1440;
+constexpr int kTypeLeft = 2280;
+constexpr int kTypeWidth = 1120;
 
 }  // namespace
 
@@ -113,20 +115,20 @@ void ScanWindow::PlaceControls() {
     Place(chkScanTalk, 120, 300, 2600, kButtonHeight);
     Place(chkChanTone, 120, 660, 2600, kButtonHeight);
     Place(chkScanActivate, 120, 1020, 2600, kButtonHeight);
-    Place(lblPrioType, 2900, 330, 1400, kLabelHeight);
-    Place(cboPrioType, 4360, 300, 1600, kComboHeight);
-    Place(lblHangTime, 2900, 690, 1400, kLabelHeight);
-    Place(txtHangTime, 4360, 660, 700, kBoxHeight);
-    Place(spnHangTime, 5090, 660, kSpinWidth, kBoxHeight);
-    Place(lblHomeChan, 2900, 1050, 1400, kLabelHeight);
-    Place(cboHomeChan, 4360, 1020, 1600, kComboHeight);
+    Place(lblPrioType, 3000, 330, 1900, kLabelHeight);
+    Place(cboPrioType, 4960, 300, 1800, kComboHeight);
+    Place(lblHangTime, 3000, 690, 1900, kLabelHeight);
+    Place(txtHangTime, 4960, 660, 700, kBoxHeight);
+    Place(spnHangTime, 5690, 660, kSpinWidth, kBoxHeight);
+    Place(lblHomeChan, 3000, 1050, 1900, kLabelHeight);
+    Place(cboHomeChan, 4960, 1020, 1800, kComboHeight);
     Place(fraPrioOpts, 120, 2400, kFrameWidth - 240, 1700);
-    Place(lblPrioRate, 120, 330, 2100, kLabelHeight);
-    Place(txtPrioRate, 2280, 300, 900, kBoxHeight);
-    Place(spnPrioRate, 3210, 300, kSpinWidth, kBoxHeight);
+    Place(lblPrioRate, 120, 330, 2600, kLabelHeight);
+    Place(txtPrioRate, 2780, 300, 900, kBoxHeight);
+    Place(spnPrioRate, 3710, 300, kSpinWidth, kBoxHeight);
     Place(chkPrioTone, 120, 720, 2600, kButtonHeight);
-    Place(lblPrioChan, 120, 1110, 2100, kLabelHeight);
-    Place(cboPrioChan, 2280, 1080, 1600, kComboHeight);
+    Place(lblPrioChan, 120, 1110, 2600, kLabelHeight);
+    Place(cboPrioChan, 2780, 1080, 1800, kComboHeight);
 
     // Tabs 1 and 2: the groups of eight rows side by side.
     Place(Scanlist, 120, 60, kFrameWidth, 4260);
@@ -136,21 +138,21 @@ void ScanWindow::PlaceControls() {
         int left;
         int top;
     } groups[] = {{&fraHeader8, &fraList8, 120, 200},
-                  {&fraHeader16, &fraList16, 3240, 200},
+                  {&fraHeader16, &fraList16, 3740, 200},
                   {&fraHeader24, &fraList24, 240, 260}};
     for (std::size_t g = 0; g < 3; ++g) {
-        const int width = 3000;
+        const int width = kGroupWidth;
         Place(*groups[g].header, groups[g].left, groups[g].top, width, kHeaderHeight);
-        Place(headers_[g]->mode, kNumberLeft - 60, 180, 600, kLabelHeight);
+        Place(headers_[g]->mode, kNumberLeft - 60, 180, 540, kLabelHeight);
         Place(headers_[g]->name, kNameLeft, 180, kNameWidth, kLabelHeight);
-        Place(headers_[g]->type, kTypeLeft, 180, 300, kLabelHeight);
+        Place(headers_[g]->type, kTypeLeft, 180, kTypeWidth, kLabelHeight);
         Place(*groups[g].list, groups[g].left, groups[g].top + kHeaderHeight, width, kListHeight);
     }
     for (int i = 0; i < kScanListRows; ++i) {
         const int top = 180 + (i % 8) * kRowStep;
-        Place(lblnum(i), kNumberLeft, top + 30, 500, kLabelHeight);
+        Place(lblnum(i), kNumberLeft, top + 30, 420, kLabelHeight);
         Place(txtName(i), kNameLeft, top, kNameWidth, kBoxHeight);
-        Place(chkList(i), kTypeLeft, top + 20, 1100, kButtonHeight);
+        Place(chkList(i), kTypeLeft, top + 20, kTypeWidth, kButtonHeight);
     }
 
     toolkit::Control* const buttons[] = {&cmdEnable, &cmdReset, &cmdPrint, &cmdClose, &PushHelp1};
