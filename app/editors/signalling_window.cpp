@@ -18,14 +18,14 @@ using control_size::kSpinWidth;
 using toolkit::Place;
 
 constexpr int kClientWidth = 9600;
-constexpr int kClientHeight = 6600;
-constexpr int kTabsHeight = 5760;
+constexpr int kClientHeight = 6240;
+constexpr int kTabsHeight = 5400;
 
 // The type frames lie at the same place over the tabs.
 constexpr int kTypeFrameLeft = 120;
 constexpr int kTypeFrameTop = 1680;
 constexpr int kTypeFrameWidth = 9360;
-constexpr int kTypeFrameHeight = 3960;
+constexpr int kTypeFrameHeight = 3600;
 
 // Generic byte boxes: rows of 8 on the byte tabs, 24, 24 and 14 of them.
 constexpr int kBytesPerRow = 8;
