@@ -11,10 +11,7 @@
 namespace veskar {
 namespace {
 
-using control_size::kBoxHeight;
-using control_size::kComboHeight;
-using control_size::kCommandHeight;
-using control_size::kLabelHeight;
+using namespace control_size;
 
 using toolkit::Place;
 

@@ -12,12 +12,7 @@
 namespace veskar {
 namespace {
 
-using control_size::kBoxHeight;
-using control_size::kButtonHeight;
-using control_size::kComboHeight;
-using control_size::kCommandHeight;
-using control_size::kLabelHeight;
-using control_size::kSpinWidth;
+using namespace control_size;
 
 using toolkit::Place;
 
