@@ -314,12 +314,12 @@ void RadioWideWindow::PlaceControls() {
     PlacePair(optDisplay, kColumnWidth);
     Place(fraChannels, kLeftColumn, 1720, kColumnWidth, 560);
     PlacePair(optChans, kColumnWidth);
-    Place(fraOptBoard, kLeftColumn, 2340, kColumnWidth, 1000);
-    PlaceRow(lblOptProtocal, cboOptProtocal[0], 120, 260);
-    Place(lblOptProtocal, 120, 290, kRowLabelWidth - 120, kLabelHeight);
-    Place(cboOptProtocal[0], kRowControlLeft, 260, kRowControlWidth - 120, kComboHeight);
-    Place(lblOptBoard, 120, 650, kRowLabelWidth - 120, kLabelHeight);
-    Place(cboOptBoard[0], kRowControlLeft, 620, kRowControlWidth - 120, kComboHeight);
+    // Labels above their combos: the entries are long.
+    Place(fraOptBoard, kLeftColumn, 2340, kColumnWidth, 1500);
+    Place(lblOptProtocal, 120, 240, kColumnWidth - 240, kLabelHeight);
+    Place(cboOptProtocal[0], 120, 510, kColumnWidth - 240, kComboHeight);
+    Place(lblOptBoard, 120, 840, kColumnWidth - 240, kLabelHeight);
+    Place(cboOptBoard[0], 120, 1110, kColumnWidth - 240, kComboHeight);
     Place(fraBatOpt, kRightColumn, 240, kColumnWidth, 1560);
     Place(chkBatGauge, 120, 260, kColumnWidth - 240, kButtonHeight);
     const struct {
@@ -328,8 +328,8 @@ void RadioWideWindow::PlaceControls() {
     } battery[] = {
         {&lblBatType, &cboBatType}, {&lblLowBat, &cboLowBat}, {&lblBatOffset, &cboBatOffset}};
     for (int i = 0; i < 3; ++i) {
-        Place(*battery[i].label, 120, 590 + i * 320, 1380, kLabelHeight);
-        Place(*battery[i].combo, 1560, 560 + i * 320, 1670, kComboHeight);
+        Place(*battery[i].label, 120, 590 + i * 320, 1560, kLabelHeight);
+        Place(*battery[i].combo, 1740, 560 + i * 320, 1490, kComboHeight);
     }
     Place(fraPortAdvance, kRightColumn, 1860, kColumnWidth, 1740);
     Place(fraAutoPwrAdj, 120, 240, kColumnWidth - 240, 960);
@@ -348,10 +348,19 @@ void RadioWideWindow::PlaceControls() {
     PlacePair(ecOptLocMute, kColumnWidth);
     Place(chkInterrupt, kLeftColumn, 1540, kColumnWidth, kButtonHeight);
     Place(chkQYStrip, kLeftColumn, 1840, kColumnWidth, kButtonHeight);
-    PlaceRow(ecLblCWIDEFreq, ecCboCWIDFreq, kRightColumn, 300);
-    PlaceRow(ecLblCWIDOP, ecCboCWIDOp, kRightColumn, 660);
-    Place(ecLblCWID, kRightColumn, 1050, kRowLabelWidth, kLabelHeight);
-    Place(ecTxtCWID, kRightColumn + kRowControlLeft, 1020, kRowControlWidth, kBoxHeight);
+    // Labels above their controls: the operation entries are long.
+    const struct {
+        toolkit::Label* label;
+        toolkit::Control* control;
+        int height;
+    } cwid[] = {{&ecLblCWIDEFreq, &ecCboCWIDFreq, kComboHeight},
+                {&ecLblCWIDOP, &ecCboCWIDOp, kComboHeight},
+                {&ecLblCWID, &ecTxtCWID, kBoxHeight}};
+    for (int i = 0; i < 3; ++i) {
+        const int top = 240 + i * 600;
+        Place(*cwid[i].label, kRightColumn, top, kColumnWidth, kLabelHeight);
+        Place(*cwid[i].control, kRightColumn, top + 270, kColumnWidth, cwid[i].height);
+    }
 
     // The command buttons below the tabs.
     Place(fraCommand, 0, kTabsHeight, kClientWidth, kClientHeight - kTabsHeight);

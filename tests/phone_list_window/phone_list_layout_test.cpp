@@ -7,6 +7,7 @@
 
 #include "layout_check.h"
 #include "phone_list_fixture.h"
+#include "snapshot.h"
 
 namespace phone_test {
 namespace {
@@ -26,8 +27,9 @@ TEST_F(PhoneListLayout, EveryTabFitsItsPanels) {
         for (int tab = 0; tab < 3; ++tab) {
             window.tabPhone.SetTab(tab);
             Settle();
-            testsupport::CheckPlaced(window.tabPhone.Page(tab).Widget(),
-                                     std::string(c.name) + "-tab-" + std::to_string(tab));
+            const std::string name = std::string(c.name) + "-tab-" + std::to_string(tab);
+            testsupport::CheckPlaced(window.tabPhone.Page(tab).Widget(), name);
+            toolkit_test::SaveSnapshot(window, "phone-list-" + name);
         }
         window.UnloadWindow();
         Settle();
