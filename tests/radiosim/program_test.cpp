@@ -1,4 +1,5 @@
 // The simulator as a program: what it loads and what it saves back.
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -14,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "pc_frames.h"
+#include "pc_port.h"
 #include "sample_codeplug.h"
 #include "temp_dir.h"
 
@@ -26,28 +29,79 @@ std::vector<std::uint8_t> ReadFile(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The simulator as a child process, ended with SIGTERM as the user does unless it ends itself.
+class Program {
+public:
+    Program() = default;
+    ~Program() { End(); }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Starts the program; its stderr goes to errorFile when one is given.
+    bool Start(std::vector<std::string> args, const std::string& errorFile = {}) {
+        args.insert(args.begin(), RADIOSIM_PROGRAM);
+        std::vector<char*> argv;
+        for (std::string& arg : args) {
+            argv.push_back(arg.data());
+        }
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        ::posix_spawn_file_actions_init(&actions);
+        if (!errorFile.empty()) {
+            ::posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(),
+                                               O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        }
+        const bool started =
+            ::posix_spawn(&pid_, RADIOSIM_PROGRAM, &actions, nullptr, argv.data(), environ) == 0;
+        ::posix_spawn_file_actions_destroy(&actions);
+        if (!started) {
+            pid_ = 0;
+        }
+        return started;
+    }
+
+    // Waits for the link to appear; false when it does not or the program ends first.
+    bool WaitForLink(const std::string& link) {
+        for (int i = 0; i < 200 && pid_ > 0; ++i) {
+            if (std::filesystem::is_symlink(link)) {
+                return true;
+            }
+            int status = 0;
+            if (::waitpid(pid_, &status, WNOHANG) == pid_) {  // ended by itself
+                exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+                pid_ = 0;
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+
+    // Ends the program if it still runs; its exit code, -1 when it was killed or never ran.
+    int End() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGTERM);
+            int status = 0;
+            ::waitpid(pid_, &status, 0);
+            exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            pid_ = 0;
+        }
+        return exitCode_;
+    }
+
+private:
+    pid_t pid_ = 0;
+    int exitCode_ = -1;
+};
+
 // Runs the simulator with the arguments until its link exists, then ends it as the user does.
 int RunUntilLinked(std::vector<std::string> args, const std::string& link) {
-    args.insert(args.begin(), RADIOSIM_PROGRAM);
-    std::vector<char*> argv;
-    for (std::string& arg : args) {
-        argv.push_back(arg.data());
-    }
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (::posix_spawn(&pid, RADIOSIM_PROGRAM, nullptr, nullptr, argv.data(), environ) != 0) {
+    Program program;
+    if (!program.Start(std::move(args))) {
         return -1;
     }
-    int status = 0;
-    for (int i = 0; i < 200 && !std::filesystem::is_symlink(link); ++i) {
-        if (::waitpid(pid, &status, WNOHANG) == pid) {  // ended by itself
-            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    ::kill(pid, SIGTERM);
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    program.WaitForLink(link);
+    return program.End();
 }
 
 TEST(RadiosimProgram, SampleOfEachKindIsLoadedAndSavedBack) {
@@ -72,6 +126,40 @@ TEST(RadiosimProgram, SampleOfEachKindIsLoadedAndSavedBack) {
 TEST(RadiosimProgram, UnknownSampleKindIsAUsageError) {
     radiosim_test::TempDir dir;
     EXPECT_EQ(RunUntilLinked({"--sample", "handheld"}, dir.File("never")), 2);
+}
+
+TEST(RadiosimProgram, LogShowsEveryFrameAndTheTransmitterKeyed) {
+    using namespace radiosim_test;
+    TempDir dir;
+    const std::string link = dir.File("com1");
+    const std::string errors = dir.File("stderr.txt");
+    Program program;
+    ASSERT_TRUE(program.Start({"--log", "--link", link}, errors));
+    ASSERT_TRUE(program.WaitForLink(link));
+    {
+        PcPort port;
+        ASSERT_TRUE(port.Open(link));
+        for (const std::string& frame :
+             {kStop, DataFrame(0x4C, 0x0000, {0x01}), DataFrame(0x4C, 0x0000, {0x81}), kReset}) {
+            ASSERT_EQ(port.Transact(frame, kAck.size()), frame + kAck);
+        }
+        ASSERT_TRUE(port.SetLine(9600));
+        const std::string read = ReadCommand(0x2D80, 4);
+        ASSERT_EQ(port.Transact(read, 1), read);
+    }
+    ASSERT_EQ(program.End(), 0);
+
+    const std::vector<std::uint8_t> log = ReadFile(errors);
+    EXPECT_EQ(std::string(log.begin(), log.end()),
+              "radiosim: frame 21 address 0000 count 00\n"
+              "radiosim: radio stopped\n"
+              "radiosim: frame 4C address 0000 count 02 data 01\n"
+              "radiosim: transmitter keyed\n"
+              "radiosim: frame 4C address 0000 count 02 data 81\n"
+              "radiosim: transmitter de-keyed\n"
+              "radiosim: frame 23 address 0000 count 00\n"
+              "radiosim: radio running\n"
+              "radiosim: frame 79 address 2D80 count 05 (not heard: line at 9600 baud)\n");
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The link as the PC sees it: echo, reads, writes, line speeds and the record of frames.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "sim_fixture.h"
 
 namespace radiosim_test {
@@ -151,6 +154,36 @@ TEST_F(ProtocolTest, RecordsEveryFrame) {
 
     sim_.ClearFrames();
     EXPECT_TRUE(sim_.Frames().empty());
+}
+
+TEST_F(ProtocolTest, FramesRecordWhenTheirLeadArrived) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    ASSERT_EQ(port_.Transact(kStop, kAck.size()), kStop + kAck);
+
+    // The reset in two parts: the echo of the first shows that its lead has arrived, and the
+    // rest is sent after that.
+    const std::string head = kReset.substr(0, 4);
+    const std::string tail = kReset.substr(head.size());
+    ASSERT_TRUE(port_.Write(head));
+    ASSERT_EQ(port_.Read(head.size()), head);
+    const Clock::time_point beforeTail = Clock::now();
+    ASSERT_EQ(port_.Transact(tail, kAck.size()), tail + kAck);
+
+    const std::chrono::milliseconds pause = 300ms;
+    std::this_thread::sleep_for(pause);
+    const std::string read = ReadCommand(0x2D80, 2);
+    const std::string reply = ReadReply(0x2D80, PatternAt(0x2D80, 2));
+    ASSERT_EQ(port_.Transact(read, reply.size()), read + reply);
+    const Clock::time_point end = Clock::now();
+
+    const std::vector<radiosim::ReceivedFrame> frames = sim_.Frames();
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_LE(start, frames[0].arrival);
+    EXPECT_LE(frames[0].arrival, frames[1].arrival);
+    EXPECT_LT(frames[1].arrival, beforeTail);  // the lead's time, not the last character's
+    EXPECT_GE(frames[2].arrival - frames[1].arrival, pause);
+    EXPECT_LE(frames[2].arrival, end);
 }
 
 }  // namespace

@@ -1,15 +1,19 @@
 // radiosim: the simulated radio and interface box as a program.
 #include <signal.h>
 
+#include <array>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "blank_board.h"
+#include "frame_codec.h"
 #include "radio_sim.h"
 #include "sample_codeplug.h"
 #include "service_memory.h"
@@ -42,6 +46,8 @@ Simulates a radio and its radio interface box on a pseudo-terminal. Prints the p
       cut-reply-checksum    read replies end before their checksum characters
       silent-after=K        the radio answers the first K frames it hears, then nothing
       vanish-after=K        the --link symlink is removed after the K-th open of the port
+  --log             print on stderr every frame received (with what the radio made of
+                    it) and every keying, de-keying, stop and restart of the radio
   --help            show this text
 
 The radio listens at 1200 baud after power-up and after a reset, at 9600 baud after a
@@ -120,6 +126,7 @@ struct CommandLine {
     std::string savePath;
     bool service = false;
     std::optional<radiosim::BoardKind> blankBoard;
+    bool log = false;
 };
 
 // Empty on a usage error (reported on stderr); exits for --help.
@@ -145,6 +152,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv) {
             line.savePath = argv[++i];
         } else if (arg == "--link" && hasValue) {
             line.options.linkPath = argv[++i];
+        } else if (arg == "--log") {
+            line.log = true;
         } else if (arg == "--service") {
             line.service = true;
         } else if (arg == "--blank" && hasValue) {
@@ -170,6 +179,54 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv) {
     return line;
 }
 
+// One line for a frame: opcode, address and count bytes, the data of a data frame, and why the
+// radio did not act on it.
+std::string DescribeFrame(const radiosim::FrameEvent& event) {
+    const radiosim::ReceivedFrame& frame = event.frame;
+    std::array<char, 64> text{};
+    std::snprintf(text.data(), text.size(), "radiosim: frame %02X address %04X count %02X",
+                  unsigned{frame.Opcode()}, unsigned{frame.Address()}, unsigned{frame.Count()});
+    std::string line = text.data();
+    if (!radiosim::IsCommandOpcode(frame.Opcode())) {
+        line += " data";
+        for (const std::uint8_t byte : frame.Data()) {
+            std::snprintf(text.data(), text.size(), " %02X", unsigned{byte});
+            line += text.data();
+        }
+    }
+    if (!frame.heard) {
+        std::snprintf(text.data(), text.size(), " (not heard: line at %d baud)", frame.lineBaud);
+        line += text.data();
+    } else if (!frame.checksumOk) {
+        line += " (bad checksum)";
+    } else if (!event.acted) {
+        line += " (radio silent)";
+    }
+    return line + "\n";
+}
+
+void LogFrame(const radiosim::FrameEvent& event) {
+    struct Change {
+        bool radiosim::RadioState::*member;
+        const char* on;
+        const char* off;
+    };
+    constexpr Change kChanges[] = {
+        {&radiosim::RadioState::keyed, "radiosim: transmitter keyed\n",
+         "radiosim: transmitter de-keyed\n"},
+        {&radiosim::RadioState::stopped, "radiosim: radio stopped\n", "radiosim: radio running\n"},
+    };
+    std::string text = DescribeFrame(event);
+    for (const Change& change : kChanges) {
+        const bool after = event.after.*change.member;
+        if (event.before.*change.member != after) {
+            text += after ? change.on : change.off;
+        }
+    }
+    // In one call, so that the lines of a frame stay together.
+    std::fputs(text.c_str(), stderr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -177,7 +234,11 @@ int main(int argc, char** argv) {
     if (!line) {
         return 2;
     }
-    radiosim::RadioSim sim(line->options);
+    radiosim::Options options = line->options;
+    if (line->log) {
+        options.observer = LogFrame;
+    }
+    radiosim::RadioSim sim(std::move(options));
     if (!line->imagePath.empty() && !sim.LoadImageFile(line->imagePath)) {
         std::fprintf(stderr, "radiosim: cannot load a 640-byte image from '%s'\n",
                      line->imagePath.c_str());

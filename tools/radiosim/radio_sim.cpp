@@ -224,12 +224,18 @@ void RadioSim::TakeInput(std::stop_token stop) {
     char c = 0;
     while (!stop.stop_requested() && ::read(pty_.master.Get(), &c, 1) == 1) {
         const std::chrono::nanoseconds arrival = LinePacer::Now();
+        const std::chrono::steady_clock::time_point arrivalTime = std::chrono::steady_clock::now();
         const LineFormat line = ReadLineFormat(pty_.master.Get());
-        Send(TakeCharacter(c, line), line, arrival, stop);
+        const Output output = TakeCharacter(c, line, arrivalTime);
+        if (output.event) {
+            options_.observer(*output.event);
+        }
+        Send(output, line, arrival, stop);
     }
 }
 
-RadioSim::Output RadioSim::TakeCharacter(char c, const LineFormat& line) {
+RadioSim::Output RadioSim::TakeCharacter(char c, const LineFormat& line,
+                                         std::chrono::steady_clock::time_point arrival) {
     const std::lock_guard lock(mutex_);
     Output output;
     ++charactersSinceFaults_;
@@ -239,6 +245,7 @@ RadioSim::Output RadioSim::TakeCharacter(char c, const LineFormat& line) {
     const bool heard = !faults_.silentBox && line.baud == radio_.Baud();
     if (c == kPcLead) {
         frameBaud_ = line.baud;
+        frameArrival_ = arrival;
         frameHeard_ = true;
     }
     frameHeard_ = frameHeard_ && heard;
@@ -247,10 +254,15 @@ RadioSim::Output RadioSim::TakeCharacter(char c, const LineFormat& line) {
         return output;
     }
     const bool checksumOk = ChecksumMatches(*frame);
-    if (frameHeard_ && checksumOk && RadioResponds()) {
+    const RadioState before = radio_.State();
+    const bool acted = frameHeard_ && checksumOk && RadioResponds();
+    if (acted) {
         output.reply = radio_.Answer(*frame, ReplyFaultsOf(faults_));
     }
-    frames_.push_back({std::move(*frame), frameBaud_, frameHeard_, checksumOk});
+    frames_.push_back({std::move(*frame), frameBaud_, frameHeard_, checksumOk, frameArrival_});
+    if (options_.observer) {
+        output.event = FrameEvent{frames_.back(), acted, before, radio_.State()};
+    }
     return output;
 }
 

@@ -8,8 +8,10 @@
 // and otherwise ignored: no answer, no effect.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -46,17 +48,14 @@ struct Faults {
                                       // the slave by others; needs Options::linkPath
 };
 
-struct Options {
-    Faults faults;
-    bool pace = false;     // delay characters as on a real line (see LinePacer)
-    std::string linkPath;  // symlink to the slave to create; empty: none
-};
-
 struct ReceivedFrame {
     std::vector<std::uint8_t> bytes;  // decoded, after the lead, checksum included
     int lineBaud = 0;                 // PC line speed when the lead arrived
     bool heard = false;               // every character passed the box at the radio's speed
     bool checksumOk = false;
+    // When the frame's lead (its first character) was taken from the pty: the clock is read
+    // right after the read, so pauses between the PC's frames show as sent.
+    std::chrono::steady_clock::time_point arrival;
 
     std::uint8_t Opcode() const { return FrameView{bytes}.Opcode(); }
     std::uint16_t Address() const { return FrameView{bytes}.Address(); }
@@ -67,6 +66,24 @@ struct ReceivedFrame {
         const std::span<const std::uint8_t> data = FrameView{bytes}.Data();
         return {data.begin(), data.end()};
     }
+};
+
+// A frame as recorded, with what the radio made of it.
+struct FrameEvent {
+    ReceivedFrame frame;
+    bool acted = false;  // heard with a good checksum and answered (no silencing fault)
+    RadioState before;   // the radio's state before and after the frame
+    RadioState after;
+};
+
+struct Options {
+    Faults faults;
+    bool pace = false;     // delay characters as on a real line (see LinePacer)
+    std::string linkPath;  // symlink to the slave to create; empty: none
+    // Called for every frame recorded, acted on or not: on the service thread, outside the
+    // simulator's lock, before the frame's last echo and its answer are sent, so a PC that has
+    // the answer finds the call made. It may use the accessors but not Start() or Stop().
+    std::function<void(const FrameEvent&)> observer;
 };
 
 class RadioSim {
@@ -109,6 +126,7 @@ private:
     struct Output {
         std::optional<char> echo;
         std::string reply;
+        std::optional<FrameEvent> event;  // for the observer, when a frame ends
     };
 
     void Run(std::stop_token stop);
@@ -118,7 +136,8 @@ private:
     void WatchLine(std::stop_token stop);
     void TakeInput(std::stop_token stop);
     void TakeOpens();
-    Output TakeCharacter(char c, const LineFormat& line);
+    Output TakeCharacter(char c, const LineFormat& line,
+                         std::chrono::steady_clock::time_point arrival);
     bool RadioResponds();
     // Echo and reply of a character that arrived at the arrival time (LinePacer::Now()).
     void Send(const Output& output, const LineFormat& line, std::chrono::nanoseconds arrival,
@@ -140,6 +159,7 @@ private:
     Faults faults_;
     std::vector<ReceivedFrame> frames_;
     int frameBaud_ = 0;
+    std::chrono::steady_clock::time_point frameArrival_;
     bool frameHeard_ = false;
     int charactersSinceFaults_ = 0;
     int framesSinceFaults_ = 0;
