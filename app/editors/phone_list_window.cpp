@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "editors/control_sizes.h"
+#include "shell/control_sizes.h"
 #include "shell/quendal_api.h"
 #include "toolkit/geometry.h"
 

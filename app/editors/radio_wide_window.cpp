@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "editors/control_sizes.h"
+#include "shell/control_sizes.h"
 #include "shell/quendal_api.h"
 #include "shell/shared_state.h"
 #include "toolkit/geometry.h"

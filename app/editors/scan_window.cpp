@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "editors/control_sizes.h"
+#include "shell/control_sizes.h"
 #include "shell/quendal_api.h"
 #include "toolkit/geometry.h"
 

@@ -2,7 +2,7 @@
 // events.
 #include "editors/signalling_window.h"
 
-#include "editors/control_sizes.h"
+#include "shell/control_sizes.h"
 #include "toolkit/geometry.h"
 
 namespace veskar {

@@ -16,6 +16,7 @@
 #include "shell/message_box.h"
 #include "shell/pending_edit.h"
 #include "shell/quendal_api.h"
+#include "shell/service_form.h"
 #include "shell/shared_state.h"
 #include "shell/utility.h"
 #include "toolkit/date_time.h"
@@ -166,6 +167,7 @@ void GetSaveWindow::ReadArchiveFile() {
             ShowStatusMessage(kOperationAborted);
             return;
         }
+        ReturnServiceFormsToFresh();
         EnableServiceMenu(false);
         Initialize_Vars();
 

@@ -13,6 +13,7 @@
 #include "shell/pending_edit.h"
 #include "shell/quendal_api.h"
 #include "shell/scan_form.h"
+#include "shell/service_form.h"
 #include "shell/shared_state.h"
 #include "shell/utility.h"
 
@@ -71,6 +72,7 @@ void GetSaveWindow::ReadRadioCodeplug() {
     if (!MayDiscardUnsavedData()) {
         return;
     }
+    ReturnServiceFormsToFresh();
     EnableServiceMenu(false);
     const std::int16_t read = BusyCall({.code = "START", .text = kReadingRadio}, [this] {
         CloseAllForms();
@@ -169,6 +171,7 @@ void GetSaveWindow::ProgramRadioCodeplug() {
 
 void GetSaveWindow::OnCloneClick() {
     cmdClone.SetMousePointer(toolkit::Pointer::Hourglass);
+    ReturnServiceFormsToFresh();
     if (ShowMessageBox("Please Connect TARGET radio to Clone.",
                        "Click 'Yes' to Continue or 'No' to Discontinue.", " ", " ", kYesNoStop,
                        kWarningTitle) == kAnswerYes) {

@@ -193,6 +193,7 @@ void MainWindow::OnRadioProgram() {
 void MainWindow::Exit() {
     CommitPendingEdits();
     if (MayDiscardUnsavedData()) {
+        DeKeyServiceForms();
         EndProgram(0);
     }
 }
@@ -201,6 +202,7 @@ void MainWindow::OnQueryUnload(bool& cancel, toolkit::CloseReason reason) {
     CommitPendingEdits();
     if (reason == toolkit::CloseReason::ControlMenu) {
         if (MayDiscardUnsavedData()) {
+            DeKeyServiceForms();
             EndProgram(0);
         }
         // Only a replaced end-program hook returns: the program runs on.

@@ -3,11 +3,13 @@
 #include <utility>
 
 #include "shell/utility.h"
+#include "toolkit/blocking_call.h"
 
 namespace veskar {
 namespace {
 
 constexpr double kSecondsPerDay = 86400.0;
+constexpr int kSecondsPerMinute = 60;
 
 // A monotonic count of seconds folded into one day, so that a change of the system time
 // cannot stretch or cut the wait.
@@ -43,6 +45,16 @@ void Pause(std::int16_t seconds) {
         if (elapsed >= seconds) {
             return;
         }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+void PauseWholeSeconds(std::int16_t seconds) {
+    const toolkit::BlockingCall blocking;
+    const DayClock clock = Clock();
+    const auto second = [&clock] { return static_cast<int>(clock()) % kSecondsPerMinute; };
+    const int start = second();
+    while ((second() - start + kSecondsPerMinute) % kSecondsPerMinute < seconds) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 }

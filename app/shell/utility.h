@@ -26,6 +26,11 @@ void ShowStatusRange(std::int16_t messageNumber, float low, float high);
 
 // Waits until the given number of seconds have passed, processing no window events.
 void Pause(std::int16_t seconds);
+// Waits until the pause clock's count of whole seconds, taken modulo 60, has advanced by at
+// least `seconds` (1 to 59) from its value at the call, so between seconds - 1 and seconds of
+// real time, also across a minute's end. The wait runs as a toolkit::BlockingCall: the input
+// made meanwhile is dropped.
+void PauseWholeSeconds(std::int16_t seconds);
 // The clock Pause reads: seconds since the last midnight, 0 to 86400 (an empty function
 // restores the default). Returns the previous clock. For tests.
 using DayClock = std::function<double()>;

@@ -43,6 +43,11 @@ MdiFrame::~MdiFrame() {
 void MdiFrame::AddChild(Window& child) {
     const bool visible = child.Visible();
     QMdiSubWindow* const container = area_.addSubWindow(&child);
+    if (child.FixedDialogBorder()) {
+        container->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        child.setFixedSize(child.size());
+    }
     // The container goes with the child, whoever destroys it.
     connect(&child, &QObject::destroyed, container,
             [container] { PostedWork::Instance().Delete(*container); });

@@ -64,6 +64,11 @@ public:
     void Move(int left, int top);
     void Resize(int width, int height);
 
+    // A fixed dialog border: the size cannot be changed, and a child window of the frame has
+    // no minimize or maximize button. Set before the window is put into the frame.
+    void SetFixedDialogBorder() { fixedDialog_ = true; }
+    bool FixedDialogBorder() const { return fixedDialog_; }
+
     void SetDefaultButton(CommandButton* button);
     void PressDefaultButton();
 
@@ -100,6 +105,7 @@ private:
     bool unloading_ = false;
     QEventLoop* modalLoop_ = nullptr;
     bool releasePending_ = false;
+    bool fixedDialog_ = false;
     std::function<void(Window&)> release_;  // hands an unloaded window back to its owner
 };
 

@@ -1,4 +1,4 @@
-// The sizes in twips the editor windows give their controls, one line of each kind.
+// The sizes in twips the editor and service windows give their controls, one line of each kind.
 #pragma once
 
 namespace veskar::control_size {

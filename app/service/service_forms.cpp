@@ -1,0 +1,31 @@
+// The alignment windows by name.
+#include <memory>
+
+#include "service/coarse_power_window.h"
+#include "service/deviation_calibration_window.h"
+#include "service/power_calibration_window.h"
+#include "service/receiver_windows.h"
+#include "service/relative_value_window.h"
+#include "service/service_forms.h"
+#include "shell/forms.h"
+
+namespace veskar {
+
+void DefineServiceForms() {
+    DefineChildForm("frmTransmitPowerCalibration",
+                    [] { return std::make_unique<PowerCalibrationWindow>(); });
+    DefineChildForm("frmCoarseTransmitPowerAdjustment",
+                    [] { return std::make_unique<CoarsePowerWindow>(); });
+    DefineChildForm("frmtransmitDeviationCalibration",
+                    [] { return std::make_unique<DeviationCalibrationWindow>(); });
+    DefineChildForm("frmTransmitDeviationAdjustment",
+                    [] { return std::make_unique<DeviationAdjustmentWindow>(); });
+    DefineChildForm("frmTransmitFrequencyWarp",
+                    [] { return std::make_unique<FrequencyWarpWindow>(); });
+    DefineChildForm("frmPowerBiasAdjustment", [] { return std::make_unique<PowerBiasWindow>(); });
+    DefineChildForm("frmSquelchAdjustment", [] { return std::make_unique<SquelchWindow>(); });
+    DefineChildForm("frmReceiveLevelSetAdjustments",
+                    [] { return std::make_unique<ReceiveLevelsWindow>(); });
+}
+
+}  // namespace veskar
