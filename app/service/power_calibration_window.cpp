@@ -23,8 +23,8 @@ constexpr int kBottom = 5;
 constexpr int kLowestBin = 5;
 constexpr int kHighestBin = 249;
 
-constexpr int kColumnWidth = 840;
-constexpr int kColumnStep = 900;
+constexpr int kColumnWidth = 900;
+constexpr int kColumnStep = 960;
 constexpr int kRowStep = 2400;
 constexpr int kFrameHeight = 2010;
 constexpr int kCommandLeft = 120 + PowerCalibrationWindow::kBins * kColumnStep + 60;

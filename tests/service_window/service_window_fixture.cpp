@@ -6,6 +6,7 @@
 #include "service_memory.h"
 #include "shell/main_window.h"
 #include "shell/report.h"
+#include "shell/shared_state.h"
 #include "toolkit/printer.h"
 
 namespace service_test {
@@ -45,10 +46,14 @@ void ServiceWindowTest::ReadServiceRadio(const fixtures::Image& image) {
     if (!veskar::frmMainMen().isVisible()) {
         Open();
     }
+    // The Get/Save window as View > Get/Save shows it; a radio read before counts as saved, so
+    // that no question comes.
+    Command(1);
+    veskar::bCodeplugSaved = true;
     StartRadio(image);
     radiosim::InstallServiceMemory(radio.sim());
     PressRead();
-    ASSERT_EQ(StatusCode(), "READ");
+    ASSERT_EQ(StatusCode(), "READ") << StatusText();
     const std::uint8_t band[] = {kUhfBand};
     radio.sim().SetMemory(kBandCode, band);
     ClearFrames();

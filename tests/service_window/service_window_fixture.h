@@ -63,7 +63,8 @@ protected:
     void SetUp() override;
 
     // Starts the simulator on COM1 with the image and the working memory of a radio in
-    // service, reads it through the Get/Save window (which must succeed), then sets the band
+    // service, reads it through the Get/Save window (which must succeed; the codeplug in
+    // memory counts as saved first, so that no question comes), then sets the band
     // code to 22 in the radio's memory and forgets the frames received so far.
     void ReadServiceRadio(const fixtures::Image& image);
     void ReadServiceRadio(RadioKind kind, const RadioBytes& bytes = {});
