@@ -38,14 +38,12 @@ CoarsePowerWindow::CoarsePowerWindow()
         bar->SetMax(kMaximum);
         bar->KeyDown.Connect([bar](int& key, int) { HorizontalBarKey(*bar, key); });
     }
-    SetUpValueBar(hsbLowPower, lblLowPower);
-    SetUpValueBar(hsbHighPower, lblHighPower);
-    hsbLowPower.Change.Connect([this] {
+    SetUpValueBar(hsbLowPower, lblLowPower, [this] {
         if (bValuesRead) {
             OptLow.SetValue(true);
         }
     });
-    hsbHighPower.Change.Connect([this] {
+    SetUpValueBar(hsbHighPower, lblHighPower, [this] {
         if (bValuesRead) {
             OptHigh.SetValue(true);
         }

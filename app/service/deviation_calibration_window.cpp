@@ -42,8 +42,7 @@ DeviationCalibrationWindow::DeviationCalibrationWindow()
         column.frame.SetText(kFrameCaptions[i]);
         column.bar.SetMin(kDesignTop);
         column.bar.SetMax(0);
-        SetUpValueBar(column.bar, column.label);
-        column.bar.Change.Connect([this, i] { OptBinDev[i].SetValue(true); });
+        SetUpValueBar(column.bar, column.label, [this, i] { OptBinDev[i].SetValue(true); });
         column.bar.KeyDown.Connect([this, i](int& key, int) { VerticalBarKey(vsbBin(i), key); });
         OptBinDev[i].SetText("Dev " + std::to_string(i));
     }

@@ -59,7 +59,6 @@ PowerCalibrationWindow::PowerCalibrationWindow()
             column.bar.SetMin(kTop);
             column.bar.SetMax(kBottom);
             column.bar.SetValue(kBottom);
-            SetUpValueBar(column.bar, column.label);
             (high ? OptBinHigh : OptBinLow)[i].SetText(BinCaption(high ? "High" : "Low", i));
             ConnectBin(i, high);
         }
@@ -99,7 +98,7 @@ void PowerCalibrationWindow::PlaceControls() {
 void PowerCalibrationWindow::ConnectBin(int i, bool high) {
     BinColumn& column = high ? *high_[Index(i)] : *low_[Index(i)];
     toolkit::OptionButton& option = (high ? OptBinHigh : OptBinLow)[i];
-    column.bar.Change.Connect([&option] { option.SetValue(true); });
+    SetUpValueBar(column.bar, column.label, [&option] { option.SetValue(true); });
     column.bar.GotFocus.Connect([&option] { option.SetValue(true); });
 }
 

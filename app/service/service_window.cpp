@@ -152,12 +152,16 @@ void ServiceWindow::ShowFailure() {
     ShowStatusMessageNow(kCommunicationsFailed);
 }
 
-void ServiceWindow::SetUpValueBar(toolkit::ScrollBar& bar, toolkit::Label& label) {
+void ServiceWindow::SetUpValueBar(toolkit::ScrollBar& bar, toolkit::Label& label,
+                                  std::function<void()> selects) {
     bar.SetLargeChange(kLargeChange);
     bar.SetSmallChange(kSmallChange);
     valueLabels_.emplace_back(&bar, &label);
-    bar.Change.Connect([this, &bar, &label] {
+    bar.Change.Connect([this, &bar, &label, selects = std::move(selects)] {
         label.SetText(std::to_string(bar.Value()));
+        if (selects) {
+            selects();
+        }
         NoteChange();
     });
 }

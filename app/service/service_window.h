@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -107,9 +108,11 @@ protected:
     static void ShowFailure();
     static void SetHourglass(bool on);
 
-    // A value bar: LargeChange 10, SmallChange 1; its Change shows the value in the label and
-    // enables Write once the values are read.
-    void SetUpValueBar(toolkit::ScrollBar& bar, toolkit::Label& label);
+    // A value bar: LargeChange 10, SmallChange 1; its Change shows the value in the label, runs
+    // `selects` (the bar's bin or power level) and enables Write once the values are read. An
+    // event has one handler, so the window's own part of Change comes in here.
+    void SetUpValueBar(toolkit::ScrollBar& bar, toolkit::Label& label,
+                       std::function<void()> selects = {});
     // The key handlers: arrows and Page Up/Down move the value and the key is discarded.
     static void HorizontalBarKey(toolkit::ScrollBar& bar, int& key);
     // Min is the larger value, at the top: the increases stop at Min, the decreases at Max.
