@@ -68,7 +68,6 @@ PowerCalibrationWindow::PowerCalibrationWindow()
     OptBinLow.Click.Connect([this](int i) { SelectBin(i, false); });
     OptBinHigh.Click.Connect([this](int i) { SelectBin(i, true); });
     PlaceControls();
-    Load.Connect([this] { ArrangeForRadio(); });
 }
 
 PowerCalibrationWindow::~PowerCalibrationWindow() = default;

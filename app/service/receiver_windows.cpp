@@ -130,7 +130,6 @@ ReceiveLevelsWindow::ReceiveLevelsWindow()
     optGain.Click.Connect([this](int) { NoteChange(); });
     PlaceBarFrame(fraVolume, hsbVolume, lblVolume, 60);
     PlaceBarFrame(fraRepeaterGain, hsbRepeaterGain, lblRepeaterGain, 60 + kBarFrameStep);
-    Load.Connect([this] { ArrangeForRadio(); });
 }
 
 void ReceiveLevelsWindow::ArrangeForRadio() {

@@ -88,7 +88,10 @@ ServiceWindow::ServiceWindow(const Setup& setup)
     PushHelp1.SetText("&Help");
     PushHelp1.SetDestination(setup.helpTopic);
 
-    Load.Connect([this] { Move(0, 0); });
+    Load.Connect([this] {
+        Move(0, 0);
+        ArrangeForRadio();
+    });
     cmdRead.Click.Connect([this] { OnRead(); });
     cmdWrite.Click.Connect([this] { OnWrite(); });
     cmdClose.Click.Connect([this] { UnloadWindow(); });

@@ -42,12 +42,12 @@ MdiFrame::~MdiFrame() {
 
 void MdiFrame::AddChild(Window& child) {
     const bool visible = child.Visible();
-    QMdiSubWindow* const container = area_.addSubWindow(&child);
-    if (child.FixedDialogBorder()) {
-        container->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-        child.setFixedSize(child.size());
-    }
+    // A fixed dialog border: a title with the control menu and the close button only.
+    const Qt::WindowFlags flags =
+        child.FixedDialogBorder() ? Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                                  : Qt::WindowFlags();
+    QMdiSubWindow* const container = area_.addSubWindow(&child, flags);
     // The container goes with the child, whoever destroys it.
     connect(&child, &QObject::destroyed, container,
             [container] { PostedWork::Instance().Delete(*container); });

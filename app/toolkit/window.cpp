@@ -1,5 +1,6 @@
 #include "toolkit/window.h"
 
+#include <optional>
 #include <utility>
 
 #include <QCloseEvent>
@@ -137,7 +138,13 @@ int Window::Height() const {
 }
 
 void Window::Move(int left, int top) {
-    Outer().move(left / kTwipsPerPixel, top / kTwipsPerPixel);
+    const QPoint position(left / kTwipsPerPixel, top / kTwipsPerPixel);
+    Outer().move(position);
+    // The frame's client area places a child on its first showing: the position set before is
+    // applied again then.
+    if (Container() != nullptr && !Container()->isVisible()) {
+        placeOnShow_ = position;
+    }
 }
 
 void Window::Resize(int width, int height) {
@@ -176,6 +183,9 @@ void Window::setVisible(bool visible) {
     QWidget::setVisible(visible && loaded_);
     if (QMdiSubWindow* const container = Container()) {
         container->setVisible(visible && loaded_);
+        if (container->isVisible() && placeOnShow_) {
+            container->move(*std::exchange(placeOnShow_, std::nullopt));
+        }
     }
     if (!visible && modalLoop_ != nullptr) {
         modalLoop_->quit();

@@ -12,8 +12,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
+#include <QPoint>
 #include <QWidget>
 
 #include "toolkit/control.h"
@@ -106,6 +108,7 @@ private:
     QEventLoop* modalLoop_ = nullptr;
     bool releasePending_ = false;
     bool fixedDialog_ = false;
+    std::optional<QPoint> placeOnShow_;     // a child's position set before its first showing
     std::function<void(Window&)> release_;  // hands an unloaded window back to its owner
 };
 

@@ -45,6 +45,9 @@ TEST_F(ServiceLayout, EveryWindowFitsItsFramesAndTheClientArea) {
                     testsupport::CheckPlaced(*frame, trace + " " + frame->Text());
                 }
             }
+            // At the client area's top left corner.
+            EXPECT_EQ(window.Left(), 0);
+            EXPECT_EQ(window.Top(), 0);
             const QWidget& outer = *window.parentWidget();
             EXPECT_LE(outer.width(), main.ClientArea().viewport()->width());
             toolkit_test::SaveSnapshot(window,
