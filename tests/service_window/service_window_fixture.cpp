@@ -7,6 +7,7 @@
 #include "shell/main_window.h"
 #include "shell/report.h"
 #include "shell/shared_state.h"
+#include "toolkit/date_time.h"
 #include "toolkit/printer.h"
 
 namespace service_test {
@@ -40,6 +41,13 @@ fixtures::Image ServiceImage(RadioKind kind, const RadioBytes& bytes) {
 void ServiceWindowTest::SetUp() {
     ModeWindowTest::SetUp();
     veskar::DefineServiceForms();
+    // Reports are compared with a head of the same moment.
+    savedClock_ = toolkit::SetClock([] { return QDateTime(QDate(1997, 2, 12), QTime(14, 5, 9)); });
+}
+
+void ServiceWindowTest::TearDown() {
+    toolkit::SetClock(savedClock_);
+    ModeWindowTest::TearDown();
 }
 
 void ServiceWindowTest::ReadServiceRadio(const fixtures::Image& image) {

@@ -12,6 +12,7 @@
 #include "mode_window_fixture.h"
 #include "radio_sim.h"
 #include "shell/forms.h"
+#include "toolkit/date_time.h"
 
 namespace service_test {
 
@@ -60,7 +61,9 @@ fixtures::Image ServiceImage(RadioKind kind, const RadioBytes& bytes = {});
 
 class ServiceWindowTest : public mode_test::ModeWindowTest {
 protected:
+    // The report clock stands still for the test.
     void SetUp() override;
+    void TearDown() override;
 
     // Starts the simulator on COM1 with the image and the working memory of a radio in
     // service, reads it through the Get/Save window (which must succeed; the codeplug in
@@ -97,6 +100,9 @@ protected:
     static std::string StatusCode();
     // The lines of the document sent last, after the report head of the title.
     static Lines ReportBody(const std::string& title);
+
+private:
+    toolkit::Clock savedClock_;
 };
 
 }  // namespace service_test
