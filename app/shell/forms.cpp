@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "shell/config_window.h"
 #include "shell/main_window.h"
 #include "shell/scan_form.h"
 #include "shell/splash_window.h"
@@ -40,6 +41,7 @@ void DefineTopForm(const std::string& name, toolkit::WindowSet::Factory factory)
 void DefineShellForms() {
     DefineTopForm("frmMainMen", [] { return std::make_unique<MainWindow>(); });
     DefineTopForm("frmSplash", [] { return std::make_unique<SplashWindow>(); });
+    DefineChildForm("frmConfig", [] { return std::make_unique<ConfigWindow>(); });
 }
 
 toolkit::Window* FindForm(const std::string& name, std::string_view title) {
