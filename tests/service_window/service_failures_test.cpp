@@ -61,8 +61,6 @@ bool MemoryWriteInAlignment(const radiosim::ReceivedFrame& frame) {
 
 class ServiceFailures : public ServiceWindowTest {
 protected:
-    // A mobile read, the power window opened and read, and low bin 0 moved from 64 to 74 so
-    // that Write is enabled; the frames so far forgotten.
     // A Get/Save read of a radio in service. A radio read leaves the codeplug unsaved: the one
     // read before is given up here without the prompt that would refuse the read.
     void ReadRadio(RadioKind kind, const RadioBytes& bytes = {}) {
@@ -73,11 +71,14 @@ protected:
         EXPECT_TRUE(boxes.empty());
     }
 
+    // A mobile read, the power window opened and read, and low bin 0 raised from 64 to 74 with
+    // Page Up so that Write is enabled; the frames so far forgotten.
     PowerCalibrationWindow& PowerWindowWithChange() {
         ReadRadio(RadioKind::Mobile);
         auto& power = OpenService<PowerCalibrationWindow>(kPowerWindow);
         Click(power.cmdRead);
-        power.vsbLow(0).SetValue(74);
+        Focus(power.vsbLow(0));
+        PressKey(power.vsbLow(0), Qt::Key_PageUp);
         EXPECT_EQ(power.lblLow(0).Text(), "74");
         EXPECT_TRUE(power.cmdWrite.Enabled());
         ClearFrames();
