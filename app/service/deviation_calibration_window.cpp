@@ -130,11 +130,19 @@ std::int16_t DeviationCalibrationWindow::WriteValues() {
 }
 
 void DeviationCalibrationWindow::AddReportBody(ReportDocument& report) const {
+    BinTable bins{};
+    for (int i = 0; i < kBins; ++i) {
+        bins[Index(i)] = vsbBin(i).Value();
+    }
+    AddBinTable(report, bins);
+}
+
+void DeviationCalibrationWindow::AddBinTable(ReportDocument& report, const BinTable& bins) {
     report.Add({"  Point  Value     Point     Value"});
-    for (int r = 0; r < 4; ++r) {
-        report.Add({"    " + std::to_string(r) + "     " +
-                    toolkit::Format(vsbBin(r).Value(), "000") + "        " + std::to_string(r + 4) +
-                    "        " + toolkit::Format(vsbBin(r + 4).Value(), "000")});
+    for (std::size_t r = 0; r < 4; ++r) {
+        report.Add({"    " + std::to_string(r) + "     " + toolkit::Format(bins[r], "000") +
+                    "        " + std::to_string(r + 4) + "        " +
+                    toolkit::Format(bins[r + 4], "000")});
     }
 }
 

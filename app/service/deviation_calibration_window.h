@@ -23,6 +23,10 @@ public:
 
     void Initialize_frmTransmitDeviationCalibration() { InitializeForm(); }
 
+    // The bins as printed.
+    using BinTable = std::array<int, kBins>;
+    static void AddBinTable(ReportDocument& report, const BinTable& bins);
+
     toolkit::ScrollBar& vsbBin(int i) const { return bins_.at(Index(i))->bar; }
     toolkit::Label& lblBin(int i) const { return bins_.at(Index(i))->label; }
 

@@ -163,10 +163,8 @@ std::int16_t PowerCalibrationWindow::ReadValues() {
 
 void PowerCalibrationWindow::ShowValuesRead() {
     for (int i = 0; i < kBins; ++i) {
-        const auto low =
-            static_cast<std::int16_t>(std::clamp<int>(bins_[Index(i)], kLowestBin, kHighestBin));
-        const auto high = static_cast<std::int16_t>(
-            std::clamp<int>(bins_[Index(i + kBins)], kLowestBin, kHighestBin));
+        const auto low = static_cast<std::int16_t>(LimitedBin(bins_[Index(i)]));
+        const auto high = static_cast<std::int16_t>(LimitedBin(bins_[Index(i + kBins)]));
         SavedLow[Index(i)] = low;
         SavedHigh[Index(i)] = high;
         ShowOnBar(vsbLow(i), low);
@@ -191,14 +189,30 @@ std::int16_t PowerCalibrationWindow::WriteValues() {
 }
 
 void PowerCalibrationWindow::AddReportBody(ReportDocument& report) const {
-    report.Add({"  Point  Low   High     Point     Low     High"});
-    for (int r = 0; r < 4; ++r) {
-        report.Add({"    " + std::to_string(r) + "    " +
-                    toolkit::Format(vsbLow(r).Value(), "000") + "    " +
-                    toolkit::Format(vsbHigh(r).Value(), "000") + "       " + std::to_string(r + 4) +
-                    "       " + toolkit::Format(vsbLow(r + 4).Value(), "000") + "      " +
-                    toolkit::Format(vsbHigh(r + 4).Value(), "000")});
+    AddBinTable(report, BarValues());
+}
+
+PowerCalibrationWindow::BinTable PowerCalibrationWindow::BarValues() const {
+    BinTable table{};
+    for (int i = 0; i < kBins; ++i) {
+        table.low[Index(i)] = vsbLow(i).Value();
+        table.high[Index(i)] = vsbHigh(i).Value();
     }
+    return table;
+}
+
+void PowerCalibrationWindow::AddBinTable(ReportDocument& report, const BinTable& table) {
+    report.Add({"  Point  Low   High     Point     Low     High"});
+    for (std::size_t r = 0; r < 4; ++r) {
+        report.Add({"    " + std::to_string(r) + "    " + toolkit::Format(table.low[r], "000") +
+                    "    " + toolkit::Format(table.high[r], "000") + "       " +
+                    std::to_string(r + 4) + "       " + toolkit::Format(table.low[r + 4], "000") +
+                    "      " + toolkit::Format(table.high[r + 4], "000")});
+    }
+}
+
+int PowerCalibrationWindow::LimitedBin(std::uint8_t byte) {
+    return std::clamp<int>(byte, kLowestBin, kHighestBin);
 }
 
 std::int16_t PowerCalibrationWindow::SendTrialValue() {

@@ -25,6 +25,16 @@ public:
     // Caption, bar tops and help button for the radio's kind (bRepeater or not).
     void ArrangeForRadio() override;
 
+    // A table of the low and high power bins as printed.
+    struct BinTable {
+        std::array<int, kBins> low;
+        std::array<int, kBins> high;
+    };
+    static void AddBinTable(ReportDocument& report, const BinTable& table);
+    BinTable BarValues() const;
+    // A bin byte read, limited to the values the bars take.
+    static int LimitedBin(std::uint8_t byte);
+
     toolkit::ScrollBar& vsbLow(int i) const { return low_.at(Index(i))->bar; }
     toolkit::ScrollBar& vsbHigh(int i) const { return high_.at(Index(i))->bar; }
     toolkit::Label& lblLow(int i) const { return low_.at(Index(i))->label; }

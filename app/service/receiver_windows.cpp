@@ -164,6 +164,18 @@ void ReceiveLevelsWindow::ArrangeForRadio() {
     SetClientSize(kClientWidth, std::max(top + 60 + kCommandHeight, bottom) + 120);
 }
 
+void ReceiveLevelsWindow::AddDeviationLine(ReportDocument& report, int code) {
+    if (code >= 1 && code <= 3) {
+        report.Add({kDeviationReport[code - 1]});
+    }
+}
+
+void ReceiveLevelsWindow::AddMicrophoneLine(ReportDocument& report, int code) {
+    if (code >= 0 && code <= 3) {
+        report.Add({std::string("Microphone Gain: ") + kGainCaptions[code]});
+    }
+}
+
 int ReceiveLevelsWindow::Selected(const toolkit::ControlArray<toolkit::OptionButton>& options) {
     for (const int index : options.Indices()) {
         if (options[index].Value()) {
@@ -231,13 +243,9 @@ void ReceiveLevelsWindow::AddReportBody(ReportDocument& report) const {
         report.Add({"Repeater Gain Level: ", hsbRepeaterGain.Value()});
     }
     report.Add();
-    if (const int deviation = Selected(optDev); deviation >= 0) {
-        report.Add({kDeviationReport[deviation]});
-    }
+    AddDeviationLine(report, Selected(optDev) + 1);
     report.Add();
-    if (const int gain = Selected(optGain); gain >= 0) {
-        report.Add({std::string("Microphone Gain: ") + kGainCaptions[gain]});
-    }
+    AddMicrophoneLine(report, Selected(optGain));
     report.Add();
 }
 

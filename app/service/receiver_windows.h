@@ -43,6 +43,11 @@ public:
     ReceiveLevelsWindow();
 
     void Initialize_frmReceiveLevelSetAdjustments() { InitializeForm(); }
+    // The printed line of a deviation code 1 to 3 and of a microphone code 0 to 3; no line for
+    // another code.
+    static void AddDeviationLine(ReportDocument& report, int code);
+    static void AddMicrophoneLine(ReportDocument& report, int code);
+
     // The repeater gain shown for repeaters only; the layout follows.
     void ArrangeForRadio() override;
 

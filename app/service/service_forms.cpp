@@ -1,6 +1,8 @@
 // The alignment windows by name.
 #include <memory>
 
+#include "service/alignment_summary.h"
+#include "service/blank_board_window.h"
 #include "service/coarse_power_window.h"
 #include "service/deviation_calibration_window.h"
 #include "service/power_calibration_window.h"
@@ -8,10 +10,12 @@
 #include "service/relative_value_window.h"
 #include "service/service_forms.h"
 #include "shell/forms.h"
+#include "shell/service_form.h"
 
 namespace veskar {
 
 void DefineServiceForms() {
+    SetAlignmentSummaryRoutine(PrintAlignmentSummary);
     DefineChildForm("frmTransmitPowerCalibration",
                     [] { return std::make_unique<PowerCalibrationWindow>(); });
     DefineChildForm("frmCoarseTransmitPowerAdjustment",
@@ -26,6 +30,8 @@ void DefineServiceForms() {
     DefineChildForm("frmSquelchAdjustment", [] { return std::make_unique<SquelchWindow>(); });
     DefineChildForm("frmReceiveLevelSetAdjustments",
                     [] { return std::make_unique<ReceiveLevelsWindow>(); });
+    DefineChildForm("frmBlankBoardInitialization",
+                    [] { return std::make_unique<BlankBoardWindow>(); });
 }
 
 }  // namespace veskar

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "platform/system.h"
+#include "shell/service_form.h"
 #include "shell/shared_state.h"
 
 namespace veskar {
@@ -124,7 +125,7 @@ constexpr HelpItem kHelpItems[] = {
 
 }  // namespace
 
-MainWindow::MainWindow() {
+MainWindow::MainWindow() : printAlignmentSummary(AlignmentSummaryRoutine()) {
     SetText(kMainCaption);
     resize(820, 580);
     BuildToolBar();
@@ -250,8 +251,6 @@ void MainWindow::ConnectEvents() {
     mnuPrintAlignmentSummary.Click.Connect([this] {
         if (printAlignmentSummary) {
             printAlignmentSummary();
-        } else {
-            txtStatusMessage.SetText("The alignment summary is not available in this version.");
         }
     });
     const std::pair<toolkit::MenuItem*, QWidget*> bars[] = {{&mnuToolBar, &picToolBar},

@@ -43,7 +43,7 @@ public:
     // The session manager is ending the session: the windows close as at a system shutdown.
     void SessionEnding();
 
-    // Prints the alignment summary (set by the service windows' module).
+    // Prints the alignment summary (the service module's routine, AlignmentSummaryRoutine).
     std::function<void()> printAlignmentSummary;
 
     // Tool bar.

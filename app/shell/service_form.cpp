@@ -1,9 +1,16 @@
 #include "shell/service_form.h"
 
+#include <utility>
+
 #include "shell/forms.h"
 
 namespace veskar {
 namespace {
+
+std::function<void()>& SummaryRoutine() {
+    static std::function<void()> routine;
+    return routine;
+}
 
 template <class Action>
 void ForEachServiceForm(Action action) {
@@ -23,6 +30,14 @@ void ReturnServiceFormsToFresh() {
 
 void DeKeyServiceForms() {
     ForEachServiceForm([](ServiceForm& form) { form.DeKeyBeforeEnd(); });
+}
+
+void SetAlignmentSummaryRoutine(std::function<void()> routine) {
+    SummaryRoutine() = std::move(routine);
+}
+
+const std::function<void()>& AlignmentSummaryRoutine() {
+    return SummaryRoutine();
 }
 
 }  // namespace veskar

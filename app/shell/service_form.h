@@ -3,6 +3,8 @@
 // radio they talk to may have changed, and lets a keyed one de-key before the program ends.
 #pragma once
 
+#include <functional>
+
 #include "toolkit/window.h"
 
 namespace veskar {
@@ -24,5 +26,10 @@ public:
 void ReturnServiceFormsToFresh();
 // Every loaded service window that holds the transmitter keyed de-keys it.
 void DeKeyServiceForms();
+
+// The Service menu's Print Alignment Summary as the service module provides it; a main window
+// takes it when it is made.
+void SetAlignmentSummaryRoutine(std::function<void()> routine);
+const std::function<void()>& AlignmentSummaryRoutine();
 
 }  // namespace veskar

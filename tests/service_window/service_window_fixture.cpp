@@ -7,6 +7,7 @@
 #include "shell/main_window.h"
 #include "shell/report.h"
 #include "shell/shared_state.h"
+#include "shell/utility.h"
 #include "toolkit/date_time.h"
 #include "toolkit/printer.h"
 
@@ -58,6 +59,7 @@ void ServiceWindowTest::ReadServiceRadio(const fixtures::Image& image) {
     // that no question comes.
     Command(1);
     veskar::bCodeplugSaved = true;
+    veskar::SetStatusCode("");
     StartRadio(image);
     radiosim::InstallServiceMemory(radio.sim());
     PressRead();

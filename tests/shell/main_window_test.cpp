@@ -180,8 +180,6 @@ TEST_F(ShellMainWindow, PrintSetupOpensThePrinterDialog) {
 TEST_F(ShellMainWindow, AlignmentSummaryRunsWhatTheServiceWindowsProvide) {
     MainWindow& main = Start();
     main.mnuService.SetEnabled(true);
-    main.mnuPrintAlignmentSummary.Action().trigger();
-    EXPECT_EQ(StatusText(), "The alignment summary is not available in this version.");
     int printed = 0;
     main.printAlignmentSummary = [&printed] { ++printed; };
     main.mnuPrintAlignmentSummary.Action().trigger();
