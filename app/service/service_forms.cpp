@@ -2,7 +2,6 @@
 #include <memory>
 
 #include "service/alignment_summary.h"
-#include "service/blank_board_window.h"
 #include "service/coarse_power_window.h"
 #include "service/deviation_calibration_window.h"
 #include "service/power_calibration_window.h"
@@ -30,8 +29,6 @@ void DefineServiceForms() {
     DefineChildForm("frmSquelchAdjustment", [] { return std::make_unique<SquelchWindow>(); });
     DefineChildForm("frmReceiveLevelSetAdjustments",
                     [] { return std::make_unique<ReceiveLevelsWindow>(); });
-    DefineChildForm("frmBlankBoardInitialization",
-                    [] { return std::make_unique<BlankBoardWindow>(); });
 }
 
 }  // namespace veskar
