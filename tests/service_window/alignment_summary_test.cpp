@@ -76,6 +76,14 @@ RadioBytes LineBBytes() {
     return bytes;
 }
 
+const Lines kLineAPowerTable = {
+    "  Point  Low   High     Point     Low     High",
+    "    0    005    249       4       040      130",
+    "    1    010    100       5       050      140",
+    "    2    020    110       6       060      150",
+    "    3    030    120       7       070      160",
+};
+
 const Lines kLineADeviationTable = {
     "Transmit Deviation Calibration",    "  Point  Value     Point     Value",
     "    0     001        4        005", "    1     002        5        006",
@@ -110,11 +118,11 @@ TEST_F(AlignmentSummary, SectionsForEachKindOfRadio) {
          LineABytes(0x62),
          {"",
           "Transmit Power Calibration:",
-          "  Point  Low   High     Point     Low     High",
-          "    0    005    249       4       040      130",
-          "    1    010    100       5       050      140",
-          "    2    020    110       6       060      150",
-          "    3    030    120       7       070      160",
+          kLineAPowerTable[0],
+          kLineAPowerTable[1],
+          kLineAPowerTable[2],
+          kLineAPowerTable[3],
+          kLineAPowerTable[4],
           "",
           kLineADeviationTable[0],
           kLineADeviationTable[1],
@@ -143,11 +151,11 @@ TEST_F(AlignmentSummary, SectionsForEachKindOfRadio) {
          LineABytes(0x03),
          {"",
           "Transmit Power Calibration:",
-          "  Point  Low   High     Point     Low     High",
-          "    0    005    249       4       040      130",
-          "    1    010    100       5       050      140",
-          "    2    020    110       6       060      150",
-          "    3    030    120       7       070      160",
+          kLineAPowerTable[0],
+          kLineAPowerTable[1],
+          kLineAPowerTable[2],
+          kLineAPowerTable[3],
+          kLineAPowerTable[4],
           "",
           kLineADeviationTable[0],
           kLineADeviationTable[1],
