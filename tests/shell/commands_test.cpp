@@ -339,7 +339,7 @@ TEST_F(ShellCommands, ACommandWithoutItsWindowSaysSoAndDoesNothingElse) {
         {2, "The Radio Wide window is not available in this version."},
         {3, "The Mode window is not available in this version."},
         {6, "The Transmit Power Calibration window is not available in this version."},
-        {15, "The Computer Configuration window is not available in this version."},
+        {4, "The Signalling window is not available in this version."},
         {17, "The Get/Save window is not available in this version."},
         {19, "The Get/Save window is not available in this version."},
         {20, "The Scan Features window is not available in this version."},
