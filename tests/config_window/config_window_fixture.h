@@ -84,8 +84,9 @@ protected:
     }
 
     std::filesystem::path ConfigFile() const { return programFolder / "KW8630.CFG"; }
-    Bytes ConfigBytes() const {
-        std::ifstream file(ConfigFile(), std::ios::binary);
+    Bytes ConfigBytes() const { return FileBytes(ConfigFile()); }
+    static Bytes FileBytes(const std::filesystem::path& path) {
+        std::ifstream file(path, std::ios::binary);
         return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
 

@@ -167,32 +167,49 @@ TEST_F(ConfigWindowTest, APortTestWithoutARadioShowsTheEngineBoxThenError) {
     }
 }
 
-TEST_F(ConfigWindowTest, SaveWritesTheRecordAndTheSharedSettingsFollow) {
-    veskar::ConfigWindow& config = Open();
-    QTest::mouseClick(&config.optCom[2], Qt::LeftButton);
-    Retype(config.txtArchive, "/srv/veskar/archive");
-    Retype(config.txtBackup, "/media/usb");
-    config.cmdSave.Press();
-    Settle();
+TEST_F(ConfigWindowTest, SaveWritesTheRecordInTheConfigurationFolderAndTheSettingsFollow) {
+    const struct {
+        const char* name;
+        std::filesystem::path folder;  // the configuration folder
+    } cases[] = {{"program folder", programFolder},
+                 {"user's folder", programFolder / "user-config"}};
+    Started();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::create_directories(c.folder);
+        veskar::sConfigPath = c.folder.string();
+        shell_test::WriteConfigFile(c.folder, 2, "/srv/archive", "/media/backup");
+        veskar::ConfigWindow& config = Open();
+        EXPECT_EQ(CheckedButtons(config), std::vector<int>{1});
 
-    const Bytes bytes = ConfigBytes();
-    ASSERT_EQ(bytes.size(), 134U);
-    EXPECT_EQ(bytes[132], 0x03);
-    EXPECT_EQ(bytes[133], 0x00);
-    EXPECT_EQ(StoredPath(bytes, 2), "/srv/veskar/archive");
-    EXPECT_EQ(StoredPath(bytes, 67), "/media/usb");
-    EXPECT_EQ(StatusCode(), "GOOD");
-    EXPECT_EQ(StatusText(), "Initialize Successful");
-    EXPECT_EQ(veskar::CommPort, 3);
-    EXPECT_EQ(config.TestPort, 3);
-    EXPECT_EQ(veskar::sArchivePath, "/srv/veskar/archive");
-    EXPECT_EQ(veskar::sBackupPath, "/media/usb");
+        QTest::mouseClick(&config.optCom[2], Qt::LeftButton);
+        Retype(config.txtArchive, "/srv/veskar/archive");
+        Retype(config.txtBackup, "/media/usb");
+        config.cmdSave.Press();
+        Settle();
 
-    // Saved: closing asks nothing.
-    config.cmdClose.Press();
-    Settle();
-    EXPECT_FALSE(Loaded());
-    EXPECT_TRUE(boxes.empty());
+        const Bytes bytes = FileBytes(c.folder / "KW8630.CFG");
+        ASSERT_EQ(bytes.size(), 134U);
+        EXPECT_EQ(bytes[132], 0x03);
+        EXPECT_EQ(bytes[133], 0x00);
+        EXPECT_EQ(StoredPath(bytes, 2), "/srv/veskar/archive");
+        EXPECT_EQ(StoredPath(bytes, 67), "/media/usb");
+        EXPECT_EQ(StatusCode(), "GOOD");
+        EXPECT_EQ(StatusText(), "Initialize Successful");
+        EXPECT_EQ(veskar::CommPort, 3);
+        EXPECT_EQ(config.TestPort, 3);
+        EXPECT_EQ(veskar::sArchivePath, "/srv/veskar/archive");
+        EXPECT_EQ(veskar::sBackupPath, "/media/usb");
+
+        // Saved: closing asks nothing.
+        config.cmdClose.Press();
+        Settle();
+        EXPECT_FALSE(Loaded());
+        EXPECT_TRUE(boxes.empty());
+        std::filesystem::remove(ConfigFile());
+    }
+    // The program folder's own file was never written.
+    EXPECT_FALSE(std::filesystem::exists(ConfigFile()));
 }
 
 TEST_F(ConfigWindowTest, AFolderThatCannotBeWrittenKeepsTheChangeSoClosingAsksAgain) {
