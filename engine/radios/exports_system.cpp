@@ -20,7 +20,8 @@ int16_t SETUPCONFIG(int16_t* port, char* archivePath, const char* programFolder)
 
 int16_t READINSTALLDATA(QuendalWindow portFrame, QuendalWindow archiveBox, QuendalWindow backupBox,
                         const char* programFolder) {
-    return Guarded<int16_t>(0, [&] {
+    // A failure inside is no configuration shown.
+    return Guarded<int16_t>(kConfigFailed, [&] {
         return ComPorts.ShowInstallConfig(portFrame, archiveBox, backupBox, programFolder);
     });
 }
