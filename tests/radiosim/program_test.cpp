@@ -128,6 +128,48 @@ TEST(RadiosimProgram, UnknownSampleKindIsAUsageError) {
     EXPECT_EQ(RunUntilLinked({"--sample", "handheld"}, dir.File("never")), 2);
 }
 
+TEST(RadiosimProgram, BlankBoardGetsTheFactoryModelIndexOfItsKindOrTheOneGiven) {
+    constexpr std::size_t kKindByte = 10;
+    constexpr std::size_t kModelIndex = 11;
+    constexpr std::size_t kFactoryIndex = 17;
+    const struct {
+        const char* argument;
+        std::uint8_t kind;
+        std::uint8_t factoryIndex;
+    } cases[] = {
+        {"mobile", 0x0C, 3},         {"portable", 0x0D, 12},    {"repeater", 0x0F, 3},
+        {"mobile:5", 0x0C, 5},       {"portable:14", 0x0D, 14}, {"repeater:0", 0x0F, 0},
+        {"portable:255", 0x0D, 255},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.argument);
+        radiosim_test::TempDir dir;
+        const std::string link = dir.File("com1");
+        const std::string saved = dir.File("saved.img");
+        ASSERT_EQ(RunUntilLinked({"--blank", c.argument, "--link", link, "--save", saved}, link),
+                  0);
+        const std::vector<std::uint8_t> image = ReadFile(saved);
+        ASSERT_EQ(image.size(), 640U);
+        EXPECT_EQ(image[kKindByte], c.kind);
+        EXPECT_EQ(image[kModelIndex], 0xFF);
+        EXPECT_EQ(image[kFactoryIndex], c.factoryIndex);
+        int sum = 0;
+        for (std::size_t i = 0; i < 19; ++i) {
+            sum += image[i];
+        }
+        EXPECT_EQ(sum & 0xFF, 0);
+    }
+}
+
+TEST(RadiosimProgram, BadBlankBoardIsAUsageError) {
+    for (const char* argument :
+         {"handheld", "mobile:", "mobile:x", "mobile:256", "portable:-1", "repeater:3:4", ":3"}) {
+        SCOPED_TRACE(argument);
+        radiosim_test::TempDir dir;
+        EXPECT_EQ(RunUntilLinked({"--blank", argument}, dir.File("never")), 2);
+    }
+}
+
 TEST(RadiosimProgram, LogShowsEveryFrameAndTheTransmitterKeyed) {
     using namespace radiosim_test;
     TempDir dir;

@@ -30,6 +30,10 @@ KindBytes BytesOf(BoardKind kind) {
 
 }  // namespace
 
+std::uint8_t DefaultFactoryModelIndex(BoardKind kind) {
+    return kind == BoardKind::Portable ? 12 : 3;
+}
+
 IdentityBlock BlankIdentity(BoardKind kind, std::uint8_t factoryModelIndex) {
     const KindBytes bytes = BytesOf(kind);
     IdentityBlock identity{};
@@ -48,8 +52,16 @@ IdentityBlock BlankIdentity(BoardKind kind, std::uint8_t factoryModelIndex) {
     return identity;
 }
 
+IdentityBlock BlankIdentity(BoardKind kind) {
+    return BlankIdentity(kind, DefaultFactoryModelIndex(kind));
+}
+
 void InstallBlankBoard(RadioSim& sim, BoardKind kind, std::uint8_t factoryModelIndex) {
     sim.SetMemory(kIdentityAddress, BlankIdentity(kind, factoryModelIndex));
+}
+
+void InstallBlankBoard(RadioSim& sim, BoardKind kind) {
+    InstallBlankBoard(sim, kind, DefaultFactoryModelIndex(kind));
 }
 
 }  // namespace radiosim

@@ -33,8 +33,11 @@ Simulates a radio and its radio interface box on a pseudo-terminal. Prints the p
   --service         set up the working memory of a radio in service: the pointer at
                     0xFF9E, its pointer table, the test buffers, the warp registers
                     and flag and the remote-control byte
-  --blank KIND      give the radio the identity block of a blank board of KIND
-                    (mobile, portable or repeater), after any --image
+  --blank KIND[:INDEX]
+                    give the radio the identity block of a blank board of KIND
+                    (mobile, portable or repeater) with the factory model INDEX
+                    (0 to 255; default 3 for a mobile or repeater, 12 for a
+                    portable), after any --image
   --pace            delay characters as on a real line (character time = bits per
                     character / baud of the line as the PC set it)
   --fault NAME[=K]  switch on a fault; may be repeated:
@@ -119,13 +122,38 @@ std::optional<radiosim::BoardKind> ParseBoardKind(std::string_view text) {
     return std::nullopt;
 }
 
+struct BlankBoard {
+    radiosim::BoardKind kind;
+    std::uint8_t factoryModelIndex;
+};
+
+// KIND or KIND:INDEX.
+std::optional<BlankBoard> ParseBlankBoard(std::string_view text) {
+    const std::size_t colon = text.find(':');
+    const std::optional<radiosim::BoardKind> kind = ParseBoardKind(text.substr(0, colon));
+    if (!kind) {
+        return std::nullopt;
+    }
+    if (colon == std::string_view::npos) {
+        return BlankBoard{*kind, radiosim::DefaultFactoryModelIndex(*kind)};
+    }
+    const std::string_view digits = text.substr(colon + 1);
+    unsigned index = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() ||
+        index > 0xFF) {
+        return std::nullopt;
+    }
+    return BlankBoard{*kind, static_cast<std::uint8_t>(index)};
+}
+
 struct CommandLine {
     radiosim::Options options;
     std::string imagePath;
     std::optional<radiosim::BoardKind> sample;
     std::string savePath;
     bool service = false;
-    std::optional<radiosim::BoardKind> blankBoard;
+    std::optional<BlankBoard> blankBoard;
     bool log = false;
 };
 
@@ -157,9 +185,9 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv) {
         } else if (arg == "--service") {
             line.service = true;
         } else if (arg == "--blank" && hasValue) {
-            line.blankBoard = ParseBoardKind(argv[++i]);
+            line.blankBoard = ParseBlankBoard(argv[++i]);
             if (!line.blankBoard) {
-                std::fprintf(stderr, "radiosim: unknown board kind '%s'\n", argv[i]);
+                std::fprintf(stderr, "radiosim: bad blank board '%s'\n", argv[i]);
                 return std::nullopt;
             }
         } else if (arg == "--fault" && hasValue) {
@@ -256,7 +284,8 @@ int main(int argc, char** argv) {
         radiosim::InstallServiceMemory(sim);
     }
     if (line->blankBoard) {
-        radiosim::InstallBlankBoard(sim, *line->blankBoard);
+        radiosim::InstallBlankBoard(sim, line->blankBoard->kind,
+                                    line->blankBoard->factoryModelIndex);
     }
 
     // Blocked before the service thread starts, so that only sigwait below takes them.
