@@ -46,6 +46,14 @@ void TextBox::SetText(std::string_view text) {
     setCursorPosition(0);
 }
 
+int TextBox::SelStart() const {
+    return hasSelectedText() ? selectionStart() : cursorPosition();
+}
+
+int TextBox::SelLength() const {
+    return static_cast<int>(selectedText().size());
+}
+
 void TextBox::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);
     RaiseMouse(MouseUp, event->button(), *event);

@@ -24,6 +24,11 @@ public:
     void SetMaxLength(int length) { keys_->SetMaxLength(length); }
     int MaxLength() const { return keys_->MaxLength(); }
 
+    // The selection's start (the caret when nothing is selected) and length, in characters; a
+    // KeyPress or KeyDown handler sees them as the key finds them.
+    int SelStart() const;
+    int SelLength() const;
+
     // Enter moves the focus on, as Tab does, after KeyPress returned; otherwise it presses
     // the window's default button.
     void SetEnterMovesFocus(bool moves) { enterMovesFocus_ = moves; }
