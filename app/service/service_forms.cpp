@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "service/alignment_summary.h"
+#include "service/blank_board_window.h"
 #include "service/coarse_power_window.h"
 #include "service/deviation_calibration_window.h"
 #include "service/power_calibration_window.h"
@@ -29,6 +30,8 @@ void DefineServiceForms() {
     DefineChildForm("frmSquelchAdjustment", [] { return std::make_unique<SquelchWindow>(); });
     DefineChildForm("frmReceiveLevelSetAdjustments",
                     [] { return std::make_unique<ReceiveLevelsWindow>(); });
+    DefineChildForm("frmBlankBoardInitialization",
+                    [] { return std::make_unique<BlankBoardWindow>(); });
 }
 
 }  // namespace veskar

@@ -35,6 +35,13 @@ constexpr int kMobileType = 0;
 constexpr int kPortableType = 1;
 constexpr int kRepeaterType = 2;
 
+// CloneTuning's results other than a link status.
+constexpr std::int16_t kCloned = 0;
+constexpr std::int16_t kCloneSerialMismatch = 1;
+constexpr std::int16_t kCloneDamagedArchive = 2;  // nothing sent
+
+constexpr std::int16_t kCommunicationsFailed = 35;
+
 // The file pattern of a file type entry, by its first three letters.
 struct TypePattern {
     std::string_view prefix;
@@ -357,11 +364,24 @@ void ArchiveListWindow::CloneTuningValues() {
     const std::int16_t cloned =
         CloneTuning(CommPort, reinterpret_cast<std::uint8_t*>(image.data()));
     main.SetMousePointer(toolkit::Pointer::Default);
-    if (cloned != 0) {
-        ShowMessageBox("Serial Number MISMATCH!", "Please check the archive file and try again.",
-                       " ", " ", kStopIcon, kWarningTitle);
-    } else {
-        ShowMessageBox("Service cloning was successful.", " ", " ", " ", kOkOnly, "Confirmation");
+    switch (cloned) {
+        case kCloned:
+            ShowMessageBox("Service cloning was successful.", " ", " ", " ", kOkOnly,
+                           "Confirmation");
+            break;
+        case kCloneSerialMismatch:
+            ShowMessageBox("Serial Number MISMATCH!",
+                           "Please check the archive file and try again.", " ", " ", kStopIcon,
+                           kWarningTitle);
+            break;
+        case kCloneDamagedArchive:
+            ShowCodeplugRefusal(CodeplugFault::Checksums, "Archive");
+            break;
+        default:
+            // A link failure, whose box the engine has shown, or a refused call.
+            SetStatusCode("ERROR");
+            ShowStatusMessageNow(kCommunicationsFailed);
+            break;
     }
     bServiceClone = false;
 }

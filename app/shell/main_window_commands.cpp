@@ -232,8 +232,11 @@ void MainWindow::enableWindows() {
     mnuReadArchiveFile.SetEnabled(true);
     mnuService.SetEnabled(true);
     sscGetSave.SetEnabled(true);
-    mnuPowerBiasAdjustment.SetEnabled(!bMobile);
-    mnuPowerBiasAdjustment.SetVisible(!bMobile);
+    // The bias operations are a portable's; the Blank Board Initialization window sets these
+    // two flags for the board it initialised (bPortable may be stale).
+    const bool portable = bPortable0D || bPortable0E;
+    mnuPowerBiasAdjustment.SetEnabled(portable);
+    mnuPowerBiasAdjustment.SetVisible(portable);
     mnuBlankBoardInitialization.SetEnabled(false);
     for (toolkit::MenuItem* item :
          {&mnuTransmitPowerCalibration, &mnuReceiveLevelSetAdjustment,

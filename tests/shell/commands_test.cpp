@@ -442,8 +442,26 @@ TEST_F(ShellCommands, RadioReadAndProgramCloseTheEditorsFirst) {
 
 TEST_F(ShellCommands, EnableWindowsRestoresTheMenusForTheRadioKind) {
     MainWindow& main = Start();
-    for (const bool mobile : {true, false}) {
-        veskar::bMobile = mobile;
+    // Power Bias follows the two portable flags alone: a stale bPortable, a repeater and a
+    // mobile get none.
+    const struct {
+        const char* kind;
+        bool mobile, portable, portable0D, portable0E, repeater;
+        bool powerBias;
+    } kinds[] = {
+        {"mobile", true, false, false, false, false, false},
+        {"portable 0D", false, true, true, false, false, true},
+        {"portable 0E", false, true, false, true, false, true},
+        {"repeater", false, false, false, false, true, false},
+        {"repeater, bPortable stale", false, true, false, false, true, false},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        veskar::bMobile = k.mobile;
+        veskar::bPortable = k.portable;
+        veskar::bPortable0D = k.portable0D;
+        veskar::bPortable0E = k.portable0E;
+        veskar::bRepeater = k.repeater;
         main.mnuView.SetEnabled(false);
         main.mnuGetSave.SetEnabled(false);
         main.mnuRadio.SetEnabled(false);
@@ -467,8 +485,8 @@ TEST_F(ShellCommands, EnableWindowsRestoresTheMenusForTheRadioKind) {
         EXPECT_TRUE(main.mnuReadArchiveFile.Enabled());
         EXPECT_TRUE(main.mnuService.Enabled());
         EXPECT_TRUE(main.sscGetSave.Enabled());
-        EXPECT_EQ(main.mnuPowerBiasAdjustment.Enabled(), !mobile);
-        EXPECT_EQ(main.mnuPowerBiasAdjustment.Visible(), !mobile);
+        EXPECT_EQ(main.mnuPowerBiasAdjustment.Enabled(), k.powerBias);
+        EXPECT_EQ(main.mnuPowerBiasAdjustment.Visible(), k.powerBias);
         EXPECT_FALSE(main.mnuBlankBoardInitialization.Enabled());
         EXPECT_FALSE(main.mnuCoarseTransmitPowerAdjustment.Enabled());  // keeps its state
         for (toolkit::MenuItem* item :
