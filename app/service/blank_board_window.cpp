@@ -8,6 +8,7 @@
 #include <QPalette>
 
 #include "platform/system.h"
+#include "service/service_status.h"
 #include "shell/control_sizes.h"
 #include "shell/forms.h"
 #include "shell/get_save_window.h"
@@ -24,11 +25,6 @@ namespace {
 
 using namespace control_size;
 using toolkit::Place;
-
-// Status texts.
-constexpr std::int16_t kAccessingBus = 1;
-constexpr std::int16_t kCommunicationsFailed = 35;
-constexpr std::int16_t kRadioSuccessful = 114;
 
 // BlankBoardVerification's verdict for a blank board; 2 and 3 judge the board not blank, any
 // other result is a link status.
@@ -74,26 +70,6 @@ bool FitsPosition(std::string_view prefix, std::size_t position, char c) {
         return c == prefix[position];
     }
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z');
-}
-
-void SetHourglass(bool on) {
-    frmMainMen().SetMousePointer(on ? toolkit::Pointer::Hourglass : toolkit::Pointer::Default);
-}
-
-void ShowAccessing() {
-    SetStatusCode("SERVICE");
-    ShowStatusMessage(kAccessingBus);
-}
-
-void ShowSuccess() {
-    SetStatusCode("SERVICE");
-    ShowStatusMessage(kRadioSuccessful);
-}
-
-// "ERROR" and status 35, with the beep.
-void ShowFailure() {
-    SetStatusCode("ERROR");
-    ShowStatusMessageNow(kCommunicationsFailed);
 }
 
 // A box of the window that shows one value: read-only and grey.
@@ -215,10 +191,10 @@ void BlankBoardWindow::OnActivate() {
     Move(0, 0);
     bCloneDone = false;
     platform::Beep();
-    SetHourglass(true);
-    ShowAccessing();
+    SetServiceHourglass(true);
+    ShowServiceAccessing();
     CheckBoard();
-    SetHourglass(false);
+    SetServiceHourglass(false);
 }
 
 void BlankBoardWindow::CheckBoard() {
@@ -231,7 +207,7 @@ void BlankBoardWindow::CheckBoard() {
         EnableBoardControls(false);
         cmdClose.SetEnabled(true);
         platform::Beep();
-        ShowSuccess();
+        ShowServiceSuccess();
         UnloadWindow();
         return;
     }
@@ -260,7 +236,7 @@ void BlankBoardWindow::CheckBoard() {
         bBoardWritten = false;
         bBoardVerified = true;
         platform::Beep();
-        ShowSuccess();
+        ShowServiceSuccess();
         return;
     }
     bBoardVerified = false;
@@ -268,10 +244,10 @@ void BlankBoardWindow::CheckBoard() {
         ShowMessageBox("Invalid Radio.", "Please check model for compatibility.", " ", " ", kOkOnly,
                        "Error");
         platform::Beep();
-        ShowSuccess();
+        ShowServiceSuccess();
     } else {
         // The board was never judged: the link failed (the library has said so).
-        ShowFailure();
+        ShowServiceFailure();
     }
     UnloadWindow();
 }
@@ -359,13 +335,13 @@ bool BlankBoardWindow::SerialLengthRight() {
 }
 
 bool BlankBoardWindow::WriteSerialNumber() {
-    SetHourglass(true);
+    SetServiceHourglass(true);
     platform::Beep();
-    ShowAccessing();
+    ShowServiceAccessing();
     const std::string serial = txtSerialNumber.Text();
     const bool written = BlankBoardInitialization(CommPort, serial.c_str()) == 0;
     if (written) {
-        ShowSuccess();
+        ShowServiceSuccess();
         platform::Beep();
         cmdWrite.SetEnabled(false);
         bBoardWritten = true;
@@ -373,9 +349,9 @@ bool BlankBoardWindow::WriteSerialNumber() {
             cmdClone.SetEnabled(true);
         }
     } else {
-        ShowFailure();
+        ShowServiceFailure();
     }
-    SetHourglass(false);
+    SetServiceHourglass(false);
     return written;
 }
 
@@ -398,20 +374,20 @@ void BlankBoardWindow::OnUnload(bool& cancel) {
     if (!bBoardVerified) {
         return;
     }
-    SetHourglass(true);
+    SetServiceHourglass(true);
     if (!bBoardWritten && cmdWrite.Enabled()) {
-        SetHourglass(false);
+        SetServiceHourglass(false);
         const int answer =
             ShowMessageBox("Blank board has not been initialized!", "Initialize it now?", " ", " ",
                            kYesNoStop, kWarningTitle);
-        SetHourglass(true);
+        SetServiceHourglass(true);
         if (answer == kAnswerYes && (!SerialLengthRight() || !WriteSerialNumber())) {
             cancel = true;
-            SetHourglass(false);
+            SetServiceHourglass(false);
             return;
         }
     }
-    SetHourglass(false);
+    SetServiceHourglass(false);
     if (!bCloneDone && cmdClone.Enabled()) {
         const int answer = ShowMessageBox("The radio service settings have not been cloned.",
                                           "Service cloning is only available when initializing.",

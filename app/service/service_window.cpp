@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/system.h"
+#include "service/service_status.h"
 #include "shell/control_sizes.h"
 #include "shell/forms.h"
 #include "shell/main_window.h"
@@ -23,8 +24,6 @@ using toolkit::Place;
 // Status texts.
 constexpr std::int16_t kAccessingBus = 1;
 constexpr std::int16_t kEmptyStatus = 2;
-constexpr std::int16_t kCommunicationsFailed = 35;
-constexpr std::int16_t kRadioSuccessful = 114;
 
 // Whole seconds of the pause between a reset after Write and the remote-down command.
 constexpr std::int16_t kPauseAfterReset = 2;
@@ -124,15 +123,10 @@ void ServiceWindow::EnableAdjustControls(bool enabled) {
     EnableValueControls(enabled);
 }
 
-void ServiceWindow::SetHourglass(bool on) {
-    frmMainMen().SetMousePointer(on ? toolkit::Pointer::Hourglass : toolkit::Pointer::Default);
-}
-
 void ServiceWindow::BeginRadioAction() {
     SetHourglass(true);
     platform::Beep();
-    SetStatusCode("SERVICE");
-    ShowStatusMessage(kAccessingBus);
+    ShowServiceAccessing();
 }
 
 void ServiceWindow::EndRadioAction(bool succeeded) {
@@ -145,14 +139,8 @@ void ServiceWindow::EndRadioAction(bool succeeded) {
 }
 
 void ServiceWindow::ShowSuccess() {
-    SetStatusCode("SERVICE");
-    ShowStatusMessage(kRadioSuccessful);
+    ShowServiceSuccess();
     platform::Beep();
-}
-
-void ServiceWindow::ShowFailure() {
-    SetStatusCode("ERROR");
-    ShowStatusMessageNow(kCommunicationsFailed);
 }
 
 void ServiceWindow::SetUpValueBar(toolkit::ScrollBar& bar, toolkit::Label& label,

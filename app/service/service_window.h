@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "service/service_status.h"
 #include "shell/report.h"
 #include "shell/service_form.h"
 #include "toolkit/command_button.h"
@@ -104,9 +105,8 @@ protected:
     void EndRadioAction(bool succeeded);
     // "SERVICE" and status 114 with the beep.
     static void ShowSuccess();
-    // "ERROR" and status 35 with the beep.
-    static void ShowFailure();
-    static void SetHourglass(bool on);
+    static void ShowFailure() { ShowServiceFailure(); }
+    static void SetHourglass(bool on) { SetServiceHourglass(on); }
 
     // A value bar: LargeChange 10, SmallChange 1; its Change shows the value in the label, runs
     // `selects` (the bar's bin or power level) and enables Write once the values are read. An
