@@ -1,5 +1,19 @@
-/* C interface of the platform library: the process-wide in-memory control host, so that any C
-   caller can drive the engine's exports without a window system. */
+/* C interface of the platform library (libplatform.so): the process-wide in-memory control
+   host, so that any C caller can drive the engine's exports without a window system.
+
+   Sharing the host with the engine: libquendal.so needs libplatform.so and finds it in its own
+   folder, so a caller that links or loads that libplatform.so gets the very copy the engine
+   uses: one installed host, one message-box handler. In order:
+   1. link libplatform.so (or dlopen it) and call PF_USEMEMORYHOST;
+   2. PF_CREATECONTROL every handle the exports will be given, of the kind each expects;
+   3. dlopen libquendal.so, call its exports with those handles and read the results back with
+      the getters below. The engine ignores a handle the host does not hold.
+   PF_CLEARCONTROLS empties the host between sessions.
+
+   Message boxes: the engine shows its boxes (link failures, warnings, questions) through the
+   platform's handler, which this interface cannot replace. A C caller sees each box as one
+   line "caption: text" on standard error (line breaks as new lines), answered OK (1) at once.
+   A C++ caller may install its own handler (platform::SetMessageBoxHandler, msgbox.h). */
 #ifndef PLATFORM_PLATFORM_C_H
 #define PLATFORM_PLATFORM_C_H
 
@@ -12,12 +26,15 @@ extern "C" {
 /* Kinds: 0 window, 1 label, 2 text box, 3 combo box, 4 check box, 5 option button, 6 frame,
    7 command button. */
 
-/* Installs the shared memory host as the control host. */
+/* Installs the shared memory host as the control host, the one the engine then talks to. */
 void PF_USEMEMORYHOST(void);
-/* Creates a control; returns 1, or 0 when the handle is 0 or taken. */
+/* Creates a control (parent 0: none); returns 1, or 0 when the handle is 0 or taken or the
+   kind is unknown. */
 int PF_CREATECONTROL(uint16_t handle, int kind, uint16_t parent);
+/* Removes every control of the shared host. */
 void PF_CLEARCONTROLS(void);
 
+/* Sets the text (null: empty), as the engine sets one. */
 void PF_SETTEXT(uint16_t handle, const char* text);
 /* Copies at most size-1 characters and a terminator; returns the text's full length, -1 when
    the handle is unknown. */
