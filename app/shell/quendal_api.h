@@ -39,104 +39,104 @@ enum class Writes : bool { No, Yes };
 enum class Link : bool { No, Yes };
 
 // X(MixedCaseName, EXPORT, failure result, Writes, Link)
-#define VESKAR_QUENDAL_EXPORTS(X)                                                \
-    /* transfer and checks */                                                    \
-    X(ReadRadio, READRADIO, kLinkFailure, No, Yes)                               \
-    X(WriteRadio, WRITERADIO, kLinkFailure, No, Yes)                             \
-    X(ReadCodeplugBlock, READCODEPLUGBLOCK, kLinkFailure, No, Yes)               \
-    X(SameRadio, SAMERADIO, kSameRadioFailure, No, Yes)                          \
-    X(CodeplugVersionOK, CODEPLUGVERSIONOK, kVersionUnsupported, No, No)         \
-    X(CheckCheckSums, CHECKCHECKSUMS, kChecksumFailure, No, No)                  \
-    /* image and lists */                                                        \
-    X(AnalysisCP, ANALYSISCP, 0, No, No)                                         \
-    X(ProcessCPInfo, PROCESSCPINFO, 0, No, No)                                   \
-    X(AssembleInfo, ASSEMBLEINFO, 0, No, No)                                     \
-    X(AddSystem, ADDSYSTEM, kImageFull, Yes, No)                                 \
-    X(DelSystem, DELSYSTEM, kMinimumReached, Yes, No)                            \
-    X(CopySys, COPYSYS, 0, Yes, No)                                              \
-    X(Cache, CACHE, 0, No, No)                                                   \
-    X(UnCache, UNCACHE, 0, Yes, No)                                              \
-    X(DisPlayCP, DISPLAYCP, 0, No, No)                                           \
-    X(FindScanChan, FINDSCANCHAN, 0, Yes, No)                                    \
-    X(SaveOrignalTotBytes, SAVEORIGNALTOTBYTES, 0, No, No)                       \
-    X(Check_Space, CHECK_SPACE, 1, No, No)                                       \
-    X(ChangeBlkLngth, CHANGEBLKLNGTH, 0, Yes, No)                                \
-    X(GetByteCP, GETBYTECP, 0, No, No)                                           \
-    X(SetByteCP, SETBYTECP, 0, Yes, No)                                          \
-    X(GetHDByteCP, GETHDBYTECP, 0, No, No)                                       \
-    X(SetHDByteCP, SETHDBYTECP, 0, Yes, No)                                      \
-    X(DecipherBitCP, DECIPHERBITCP, 0, No, No)                                   \
-    X(CodeplugChangeCount, CODEPLUGCHANGECOUNT, 0, No, No)                       \
-    /* field binding */                                                          \
-    X(InitPersFld, INITPERSFLD, 0, No, No)                                       \
-    X(EncipherPersInfo, ENCIPHERPERSINFO, 0, Yes, No)                            \
-    X(DisableRSSI, DISABLERSSI, 0, Yes, No)                                      \
-    X(DecipherBit, DECIPHERBIT, 0, No, No)                                       \
-    X(EncipherBit, ENCIPHERBIT, 0, Yes, No)                                      \
-    X(SelSynthesizer, SELSYNTHESIZER, 0, Yes, No)                                \
-    X(ShowSelSynthesizer, SHOWSELSYNTHESIZER, -1, No, No)                        \
-    X(InitRWFld, INITRWFLD, 0, No, No)                                           \
-    X(EncipherRWInfo, ENCIPHERRWINFO, 0, Yes, No)                                \
-    X(ChangeChoices, CHANGECHOICES, 0, Yes, No)                                  \
-    X(InitSigFld, INITSIGFLD, 0, No, No)                                         \
-    X(EncipherSigInfo, ENCIPHERSIGINFO, 0, Yes, No)                              \
-    X(SetDefaultSigFields, SETDEFAULTSIGFIELDS, 0, Yes, No)                      \
-    X(InitPhLstFld, INITPHLSTFLD, 0, No, No)                                     \
-    X(EncipherPhLstInfo, ENCIPHERPHLSTINFO, 1, Yes, No)                          \
-    X(InitCWIDFld, INITCWIDFLD, 0, No, No)                                       \
-    X(EncipherCWIDInfo, ENCIPHERCWIDINFO, 0, Yes, No)                            \
-    X(SetDefaultCWIDFields, SETDEFAULTCWIDFIELDS, 0, Yes, No)                    \
-    /* aliases and phone list */                                                 \
-    X(DirectAliasInput, DIRECTALIASINPUT, -1, Yes, No)                           \
-    X(DirectAliasInputP, DIRECTALIASINPUTP, -1, Yes, No)                         \
-    X(DelAliasInput, DELALIASINPUT, -1, Yes, No)                                 \
-    X(CloseMsg, CLOSEMSG, 0, No, No)                                             \
-    /* model, band and limits */                                                 \
-    X(DefineRadio, DEFINERADIO, kUnknownModel, No, No)                           \
-    X(RadioInfo, RADIOINFO, 0, No, No)                                           \
-    X(GetRadioType, GETRADIOTYPE, 0, No, No)                                     \
-    X(SetChanMax, SETCHANMAX, 0, Yes, No)                                        \
-    X(ChangeChanSpace, CHANGECHANSPACE, -1, No, No)                              \
-    X(ChangeIF, CHANGEIF, -1, No, No)                                            \
-    /* configuration, archives, messages and resources */                        \
-    X(SetupConfig, SETUPCONFIG, 1, No, No)                                       \
-    X(ReadInstallData, READINSTALLDATA, 1, No, No)                               \
-    X(SaveInstallData, SAVEINSTALLDATA, 1, No, No)                               \
-    X(ConfigurePort, CONFIGUREPORT, 0, No, No)                                   \
-    X(WriteCPToFile, WRITECPTOFILE, 1, No, No)                                   \
-    X(DecryptArchiveFile, DECRYPTARCHIVEFILE, 1, No, No)                         \
-    X(CheckArchiveImage, CHECKARCHIVEIMAGE, kChecksumFailure, No, No)            \
-    X(DisplayMessage, DISPLAYMESSAGE, 0, No, No)                                 \
-    X(GetStatusMessage, GETSTATUSMESSAGE, 0, No, No)                             \
-    X(AvailableResources, AVAILABLERESOURCES, 0, No, No)                         \
-    /* alignment: the link status; the two verdicts refuse */                    \
-    X(resetRadio, RESETRADIO, kLinkFailure, No, Yes)                             \
-    X(TogglePTT, TOGGLEPTT, kLinkFailure, No, Yes)                               \
-    X(SetRemoteDown, SETREMOTEDOWN, kLinkFailure, No, Yes)                       \
-    X(LoadPersonality, LOADPERSONALITY, kLinkFailure, No, Yes)                   \
-    X(LoadFreq, LOADFREQ, kLinkFailure, No, Yes)                                 \
-    X(GetFreqStr, GETFREQSTR, kLinkFailure, No, Yes)                             \
-    X(ReadBinValues, READBINVALUES, kLinkFailure, No, Yes)                       \
-    X(SetBinValue, SETBINVALUE, kLinkFailure, No, Yes)                           \
-    X(SetAllPwrBins, SETALLPWRBINS, kLinkFailure, No, Yes)                       \
-    X(ReadCoarsePower, READCOARSEPOWER, kLinkFailure, No, Yes)                   \
-    X(SetCoarsePower, SETCOARSEPOWER, kLinkFailure, No, Yes)                     \
-    X(ReadDevValues, READDEVVALUES, kLinkFailure, No, Yes)                       \
-    X(SetDevValue, SETDEVVALUE, kLinkFailure, No, Yes)                           \
-    X(SetAllDevBins, SETALLDEVBINS, kLinkFailure, No, Yes)                       \
-    X(ReadDevAdjValues, READDEVADJVALUES, kLinkFailure, No, Yes)                 \
-    X(SetDevAdjValue, SETDEVADJVALUE, kLinkFailure, No, Yes)                     \
-    X(ReadWarpValue, READWARPVALUE, kLinkFailure, No, Yes)                       \
-    X(SetWarpValue, SETWARPVALUE, kLinkFailure, No, Yes)                         \
-    X(ReadSquelchValues, READSQUELCHVALUES, kLinkFailure, No, Yes)               \
-    X(SetSquelchValues, SETSQUELCHVALUES, kLinkFailure, No, Yes)                 \
-    X(ReadBiasValue, READBIASVALUE, kLinkFailure, No, Yes)                       \
-    X(SetBiasValue, SETBIASVALUE, kLinkFailure, No, Yes)                         \
-    X(ReadReceiveValues, READRECEIVEVALUES, kLinkFailure, No, Yes)               \
-    X(SetReceiveValues, SETRECEIVEVALUES, kLinkFailure, Yes, Yes)                \
-    X(BlankBoardVerification, BLANKBOARDVERIFICATION, 2, No, Yes)                \
-    X(BlankBoardInitialization, BLANKBOARDINITIALIZATION, kLinkFailure, No, Yes) \
-    X(CloneTuning, CLONETUNING, 1, No, Yes)
+#define VESKAR_QUENDAL_EXPORTS(X)                                                    \
+    /* transfer and checks */                                                        \
+    X(ReadRadio, READRADIO, kLinkFailure, No, Yes)                                   \
+    X(WriteRadio, WRITERADIO, kLinkFailure, No, Yes)                                 \
+    X(ReadCodeplugBlock, READCODEPLUGBLOCK, kLinkFailure, No, Yes)                   \
+    X(SameRadio, SAMERADIO, kSameRadioFailure, No, Yes)                              \
+    X(CodeplugVersionOK, CODEPLUGVERSIONOK, kVersionUnsupported, No, No)             \
+    X(CheckCheckSums, CHECKCHECKSUMS, kChecksumFailure, No, No)                      \
+    /* image and lists */                                                            \
+    X(AnalysisCP, ANALYSISCP, 0, No, No)                                             \
+    X(ProcessCPInfo, PROCESSCPINFO, 0, No, No)                                       \
+    X(AssembleInfo, ASSEMBLEINFO, 0, No, No)                                         \
+    X(AddSystem, ADDSYSTEM, kImageFull, Yes, No)                                     \
+    X(DelSystem, DELSYSTEM, kMinimumReached, Yes, No)                                \
+    X(CopySys, COPYSYS, 0, Yes, No)                                                  \
+    X(Cache, CACHE, 0, No, No)                                                       \
+    X(UnCache, UNCACHE, 0, Yes, No)                                                  \
+    X(DisPlayCP, DISPLAYCP, 0, No, No)                                               \
+    X(FindScanChan, FINDSCANCHAN, 0, Yes, No)                                        \
+    X(SaveOrignalTotBytes, SAVEORIGNALTOTBYTES, 0, No, No)                           \
+    X(Check_Space, CHECK_SPACE, 1, No, No)                                           \
+    X(ChangeBlkLngth, CHANGEBLKLNGTH, 0, Yes, No)                                    \
+    X(GetByteCP, GETBYTECP, 0, No, No)                                               \
+    X(SetByteCP, SETBYTECP, 0, Yes, No)                                              \
+    X(GetHDByteCP, GETHDBYTECP, 0, No, No)                                           \
+    X(SetHDByteCP, SETHDBYTECP, 0, Yes, No)                                          \
+    X(DecipherBitCP, DECIPHERBITCP, 0, No, No)                                       \
+    X(CodeplugChangeCount, CODEPLUGCHANGECOUNT, 0, No, No)                           \
+    /* field binding */                                                              \
+    X(InitPersFld, INITPERSFLD, 0, No, No)                                           \
+    X(EncipherPersInfo, ENCIPHERPERSINFO, 0, Yes, No)                                \
+    X(DisableRSSI, DISABLERSSI, 0, Yes, No)                                          \
+    X(DecipherBit, DECIPHERBIT, 0, No, No)                                           \
+    X(EncipherBit, ENCIPHERBIT, 0, Yes, No)                                          \
+    X(SelSynthesizer, SELSYNTHESIZER, 0, Yes, No)                                    \
+    X(ShowSelSynthesizer, SHOWSELSYNTHESIZER, -1, No, No)                            \
+    X(InitRWFld, INITRWFLD, 0, No, No)                                               \
+    X(EncipherRWInfo, ENCIPHERRWINFO, 0, Yes, No)                                    \
+    X(ChangeChoices, CHANGECHOICES, 0, Yes, No)                                      \
+    X(InitSigFld, INITSIGFLD, 0, No, No)                                             \
+    X(EncipherSigInfo, ENCIPHERSIGINFO, 0, Yes, No)                                  \
+    X(SetDefaultSigFields, SETDEFAULTSIGFIELDS, 0, Yes, No)                          \
+    X(InitPhLstFld, INITPHLSTFLD, 0, No, No)                                         \
+    X(EncipherPhLstInfo, ENCIPHERPHLSTINFO, 1, Yes, No)                              \
+    X(InitCWIDFld, INITCWIDFLD, 0, No, No)                                           \
+    X(EncipherCWIDInfo, ENCIPHERCWIDINFO, 0, Yes, No)                                \
+    X(SetDefaultCWIDFields, SETDEFAULTCWIDFIELDS, 0, Yes, No)                        \
+    /* aliases and phone list */                                                     \
+    X(DirectAliasInput, DIRECTALIASINPUT, -1, Yes, No)                               \
+    X(DirectAliasInputP, DIRECTALIASINPUTP, -1, Yes, No)                             \
+    X(DelAliasInput, DELALIASINPUT, -1, Yes, No)                                     \
+    X(CloseMsg, CLOSEMSG, 0, No, No)                                                 \
+    /* model, band and limits */                                                     \
+    X(DefineRadio, DEFINERADIO, kUnknownModel, No, No)                               \
+    X(RadioInfo, RADIOINFO, 0, No, No)                                               \
+    X(GetRadioType, GETRADIOTYPE, 0, No, No)                                         \
+    X(SetChanMax, SETCHANMAX, 0, Yes, No)                                            \
+    X(ChangeChanSpace, CHANGECHANSPACE, -1, No, No)                                  \
+    X(ChangeIF, CHANGEIF, -1, No, No)                                                \
+    /* configuration, archives, messages and resources */                            \
+    X(SetupConfig, SETUPCONFIG, 1, No, No)                                           \
+    X(ReadInstallData, READINSTALLDATA, 1, No, No)                                   \
+    X(SaveInstallData, SAVEINSTALLDATA, 1, No, No)                                   \
+    X(ConfigurePort, CONFIGUREPORT, 0, No, No)                                       \
+    X(WriteCPToFile, WRITECPTOFILE, 1, No, No)                                       \
+    X(DecryptArchiveFile, DECRYPTARCHIVEFILE, 1, No, No)                             \
+    X(CheckArchiveImage, CHECKARCHIVEIMAGE, kChecksumFailure, No, No)                \
+    X(DisplayMessage, DISPLAYMESSAGE, 0, No, No)                                     \
+    X(GetStatusMessage, GETSTATUSMESSAGE, 0, No, No)                                 \
+    X(AvailableResources, AVAILABLERESOURCES, 0, No, No)                             \
+    /* alignment: the link status, also for the blank-board verdict and the clone */ \
+    X(resetRadio, RESETRADIO, kLinkFailure, No, Yes)                                 \
+    X(TogglePTT, TOGGLEPTT, kLinkFailure, No, Yes)                                   \
+    X(SetRemoteDown, SETREMOTEDOWN, kLinkFailure, No, Yes)                           \
+    X(LoadPersonality, LOADPERSONALITY, kLinkFailure, No, Yes)                       \
+    X(LoadFreq, LOADFREQ, kLinkFailure, No, Yes)                                     \
+    X(GetFreqStr, GETFREQSTR, kLinkFailure, No, Yes)                                 \
+    X(ReadBinValues, READBINVALUES, kLinkFailure, No, Yes)                           \
+    X(SetBinValue, SETBINVALUE, kLinkFailure, No, Yes)                               \
+    X(SetAllPwrBins, SETALLPWRBINS, kLinkFailure, No, Yes)                           \
+    X(ReadCoarsePower, READCOARSEPOWER, kLinkFailure, No, Yes)                       \
+    X(SetCoarsePower, SETCOARSEPOWER, kLinkFailure, No, Yes)                         \
+    X(ReadDevValues, READDEVVALUES, kLinkFailure, No, Yes)                           \
+    X(SetDevValue, SETDEVVALUE, kLinkFailure, No, Yes)                               \
+    X(SetAllDevBins, SETALLDEVBINS, kLinkFailure, No, Yes)                           \
+    X(ReadDevAdjValues, READDEVADJVALUES, kLinkFailure, No, Yes)                     \
+    X(SetDevAdjValue, SETDEVADJVALUE, kLinkFailure, No, Yes)                         \
+    X(ReadWarpValue, READWARPVALUE, kLinkFailure, No, Yes)                           \
+    X(SetWarpValue, SETWARPVALUE, kLinkFailure, No, Yes)                             \
+    X(ReadSquelchValues, READSQUELCHVALUES, kLinkFailure, No, Yes)                   \
+    X(SetSquelchValues, SETSQUELCHVALUES, kLinkFailure, No, Yes)                     \
+    X(ReadBiasValue, READBIASVALUE, kLinkFailure, No, Yes)                           \
+    X(SetBiasValue, SETBIASVALUE, kLinkFailure, No, Yes)                             \
+    X(ReadReceiveValues, READRECEIVEVALUES, kLinkFailure, No, Yes)                   \
+    X(SetReceiveValues, SETRECEIVEVALUES, kLinkFailure, Yes, Yes)                    \
+    X(BlankBoardVerification, BLANKBOARDVERIFICATION, kLinkFailure, No, Yes)         \
+    X(BlankBoardInitialization, BLANKBOARDINITIALIZATION, kLinkFailure, No, Yes)     \
+    X(CloneTuning, CLONETUNING, kLinkFailure, No, Yes)
 
 // clang-format off
 enum class ExportId : int {

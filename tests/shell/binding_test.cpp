@@ -84,8 +84,8 @@ TEST_F(ShellBinding, MissingExportsAreToldOnceAndAnswerWithTheirFamilysFailure) 
         {"SETRECEIVEVALUES",
          [] { return veskar::SetReceiveValues(1, nullptr, nullptr, nullptr, nullptr); }, 0x100},
         {"BLANKBOARDVERIFICATION",
-         [] { return veskar::BlankBoardVerification(1, nullptr, nullptr); }, 2},
-        {"CLONETUNING", [] { return veskar::CloneTuning(1, nullptr); }, 1},
+         [] { return veskar::BlankBoardVerification(1, nullptr, nullptr); }, 0x100},
+        {"CLONETUNING", [] { return veskar::CloneTuning(1, nullptr); }, 0x100},
     };
     for (const auto& c : calls) {
         boxes.clear();
