@@ -172,6 +172,21 @@ void EndToEndTest::ClickOther(toolkit::ControlArray<toolkit::OptionButton>& grou
     ADD_FAILURE() << "every button of the group is selected";
 }
 
+void EndToEndTest::ChooseOther(toolkit::ComboBox& combo, const std::vector<std::string>& entries) {
+    for (const std::string& entry : entries) {
+        if (entry == combo.Text()) {
+            continue;
+        }
+        for (int i = 0; i < combo.Count(); ++i) {
+            if (combo.Item(i) == entry) {
+                Choose(combo, i);
+                return;
+            }
+        }
+    }
+    ADD_FAILURE() << "the list holds none of the entries but the one shown";
+}
+
 void EndToEndTest::ClickTabOf(toolkit::TabDialog& tabs, int tab) {
     QWidget& area = tabs.TabArea();
     QTest::mouseClick(&area, Qt::LeftButton, Qt::NoModifier,

@@ -30,6 +30,8 @@ struct KindCase {
     Model model;
     const char* serial;  // one the kind's blank board takes
     radiosim::BoardKind board;
+    bool signalling;    // the kind has the Signalling and Phone List windows
+    bool phoneAliases;  // the Phone List window shows display choices and aliases
 };
 
 void PrintTo(const KindCase& c, std::ostream* out);
@@ -59,6 +61,8 @@ protected:
 
     // Clicks the first button of the group that is not selected.
     static void ClickOther(toolkit::ControlArray<toolkit::OptionButton>& group);
+    // Chooses the first of the entries the combo lists and does not show.
+    static void ChooseOther(toolkit::ComboBox& combo, const std::vector<std::string>& entries);
     // Clicks tab `tab` (from 0) of a tab control.
     static void ClickTabOf(toolkit::TabDialog& tabs, int tab);
     // The Import Generic File window, once on screen, answered with a click on the file and OK.

@@ -175,8 +175,10 @@ protected:
         if (Is(RadioKind::Mobile)) {
             titles.emplace_back("Scan Report");
         }
-        titles.emplace_back("Signalling Report");
-        if (!Is(RadioKind::Repeater)) {
+        if (GetParam().signalling) {
+            titles.emplace_back("Signalling Report");
+        }
+        if (GetParam().signalling && !Is(RadioKind::Repeater)) {
             titles.emplace_back("Phone List");
         }
         titles.emplace_back("Computer Configuration");
@@ -254,19 +256,21 @@ void EndToEnd::EditScan(veskar::ScanWindow& scan) {
     Edit("hang time typed", leave, [&] { TypeInto(scan.txtHangTime, "3.3"); });
     Edit("priority rate spun", leave, [&] { SpinUp(scan.spnPrioRate); });
     Edit("priority type chosen", leave, [&] {
-        Choose(scan.cboPrioType,
-               scan.cboPrioType.Text() == "Dual Priority" ? "Single Priority" : "Dual Priority");
+        ChooseOther(scan.cboPrioType, {"Dual Priority", "Single Priority", "Non-priority"});
     });
     ClickTabOf(scan.sstbScan, 1);
-    Edit("scan list", leave, [&] {
-        for (int i = 0; i < Modes(); ++i) {
-            if (scan.chkList(i).Enabled()) {
-                Click(scan.chkList(i));
-                return;
+    // Of two modes one scans and the other is the priority channel: no list to choose.
+    if (Modes() > 2) {
+        Edit("scan list", leave, [&] {
+            for (int i = 0; i < Modes(); ++i) {
+                if (scan.chkList(i).Enabled()) {
+                    Click(scan.chkList(i));
+                    return;
+                }
             }
-        }
-        ADD_FAILURE() << "no scan-list box to click";
-    });
+            ADD_FAILURE() << "no scan-list box to click";
+        });
+    }
     Printed("Scan Report", [&] { Click(scan.cmdPrint); });
     Click(scan.cmdClose);
     EXPECT_FALSE(veskar::Forms().IsLoaded(veskar::kScanFormName));
@@ -291,7 +295,13 @@ void EndToEnd::EditRadioWide() {
         Edit("time-out spun", leave, [&] { SpinUp(w.spnTOT); });
         Edit("rekey", leave, [&] { Click(w.chkTOTRekey); });
         Edit("mute", leave, [&] { ClickOther(w.optMute); });
-        Edit("option button chosen", leave, [&] { Choose(w.cboOptButA, "Volume Set"); });
+        Edit("option button chosen", leave, [&] {
+            std::vector<std::string> entries = {"Volume Set", "LCD BackLight", "Null"};
+            for (int i = 0; i < w.cboOptButA.Count(); ++i) {
+                entries.push_back(w.cboOptButA.Item(i));
+            }
+            ChooseOther(w.cboOptButA, entries);
+        });
         if (For(kMobile)) {
             ASSERT_TRUE(w.sstbRadwide.TabEnabled(1));
             ClickTabOf(w.sstbRadwide, 1);
@@ -379,18 +389,23 @@ void EndToEnd::EditPhoneList() {
     ASSERT_TRUE(w.isVisible());
     toolkit::Control& leave = w.cmdPrint;
     Edit("phone number typed", leave, [&] { TypeInto(w.txtPhoneList(0), "5550123"); });
-    Edit("alias typed", leave, [&] {
-        if (!w.optLCD0(0).Value()) {
-            Click(w.optLCD0(0));
-        }
-        toolkit::ComboBox& alias = w.cboAlias(0);
-        ASSERT_TRUE(alias.Enabled());
-        Focus(alias);
-        PressKey(Qt::Key_End);
-        PressKey(Qt::Key_Home, Qt::ShiftModifier);
-        PressKey(Qt::Key_Backspace);
-        Type("DEPOT");
-    });
+    if (!GetParam().phoneAliases) {
+        EXPECT_FALSE(w.fraLCDDisp(0).Visible());
+        EXPECT_FALSE(w.cboAlias(0).Visible());
+    } else {
+        Edit("alias typed", leave, [&] {
+            if (!w.optLCD0(0).Value()) {
+                Click(w.optLCD0(0));
+            }
+            toolkit::ComboBox& alias = w.cboAlias(0);
+            ASSERT_TRUE(alias.Enabled());
+            Focus(alias);
+            PressKey(Qt::Key_End);
+            PressKey(Qt::Key_Home, Qt::ShiftModifier);
+            PressKey(Qt::Key_Backspace);
+            Type("DEPOT");
+        });
+    }
     Printed("Phone List", [&] { Click(w.cmdPrint); });
     Click(w.cmdOK);
 }
@@ -476,8 +491,12 @@ TEST_P(EndToEnd, ATechniciansSessionThroughTheWindows) {
 
     ASSERT_NO_FATAL_FAILURE(EditMode());
     ASSERT_NO_FATAL_FAILURE(EditRadioWide());
-    ASSERT_NO_FATAL_FAILURE(EditSignalling());
-    if (!Is(RadioKind::Repeater)) {
+    EXPECT_EQ(Main().mnuViewSignalling.Enabled(), GetParam().signalling);
+    if (GetParam().signalling) {
+        ASSERT_NO_FATAL_FAILURE(EditSignalling());
+    }
+    EXPECT_EQ(Main().mnuPhoneList.Enabled(), GetParam().signalling && !Is(RadioKind::Repeater));
+    if (Main().mnuPhoneList.Enabled()) {
         ASSERT_NO_FATAL_FAILURE(EditPhoneList());
     }
     Trigger(Main().mnuConfig);
@@ -522,11 +541,12 @@ TEST_P(EndToEnd, ATechniciansSessionThroughTheWindows) {
 }
 
 const KindCase kKinds[] = {
-    {"Mobile", Model::Mobile150, "869A0B1C2D", radiosim::BoardKind::Mobile},
-    {"Portable0E", Model::Portable150, "475Z9Y8X7W", radiosim::BoardKind::Portable},
-    {"Portable0D", Model::Portable0D136, "475Z9Y8X7W", radiosim::BoardKind::Portable},
-    {"PortableTwoModes", Model::Portable2Mode150, "475Z9Y8X7W", radiosim::BoardKind::Portable},
-    {"Repeater", Model::Repeater146, "7801234567", radiosim::BoardKind::Repeater},
+    {"Mobile", Model::Mobile150, "869A0B1C2D", radiosim::BoardKind::Mobile, true, true},
+    {"Portable0E", Model::Portable150, "475Z9Y8X7W", radiosim::BoardKind::Portable, true, false},
+    {"Portable0D", Model::Portable0D136, "475Z9Y8X7W", radiosim::BoardKind::Portable, true, true},
+    {"PortableTwoModes", Model::Portable2Mode150, "475Z9Y8X7W", radiosim::BoardKind::Portable,
+     false, false},
+    {"Repeater", Model::Repeater146, "7801234567", radiosim::BoardKind::Repeater, true, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EndToEnd, testing::ValuesIn(kKinds),
