@@ -82,8 +82,8 @@ bool ParseNumber(const std::string& text, double& value) {
     return result.ec == std::errc() && result.ptr == end;
 }
 
-void RaiseWindow(const std::string& name, std::string_view title) {
-    if (toolkit::Window* const window = FindForm(name, title)) {
+void RaiseWindow(const std::string& name) {
+    if (toolkit::Window* const window = FindForm(name)) {
         window->Show();
     }
 }
@@ -576,7 +576,7 @@ bool ModeWindow::UpdateTalkaroundArea() {
                    "TalkAround. You need to remove TalkAround", "as an Option Button choice.",
                    kStopIcon, kWarningTitle);
     if (CheckFreeResources(kResourcesAllowed)) {
-        RaiseWindow("frmRadWide", "Radio Wide");
+        RaiseWindow("frmRadWide");
     }
     return false;
 }

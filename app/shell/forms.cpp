@@ -44,23 +44,12 @@ void DefineShellForms() {
     DefineChildForm("frmConfig", [] { return std::make_unique<ConfigWindow>(); });
 }
 
-toolkit::Window* FindForm(const std::string& name, std::string_view title) {
-    if (!Forms().IsDefined(name)) {
-        if (!title.empty()) {
-            ReportFormNotAvailable(title);
-        }
-        return nullptr;
-    }
-    return &Forms().Get(name);
-}
-
-void ReportFormNotAvailable(std::string_view title) {
-    frmMainMen().txtStatusMessage.SetText("The " + std::string(title) +
-                                          " window is not available in this version.");
+toolkit::Window* FindForm(const std::string& name) {
+    return Forms().IsDefined(name) ? &Forms().Get(name) : nullptr;
 }
 
 void ShowScanFeatures() {
-    if (auto* const scan = FindForm<ScanForm>(kScanFormName, kScanFormTitle)) {
+    if (auto* const scan = FindForm<ScanForm>(kScanFormName)) {
         scan->Show();
         scan->LoadInfo2Tab();
     }

@@ -30,16 +30,13 @@ void DefineProgramForms();
 // The main window and the splash window.
 void DefineShellForms();
 
-// The window of that name, loaded when needed; nullptr when the program has no such window,
-// which the status line then says ("The <title> window is not available in this version.")
-// unless title is empty.
-toolkit::Window* FindForm(const std::string& name, std::string_view title);
+// The window of that name, loaded when needed; nullptr when the program has no such window
+// (a build without the module that defines it).
+toolkit::Window* FindForm(const std::string& name);
 template <class Form>
-Form* FindForm(const std::string& name, std::string_view title) {
-    return dynamic_cast<Form*>(FindForm(name, title));
+Form* FindForm(const std::string& name) {
+    return dynamic_cast<Form*>(FindForm(name));
 }
-// The status line's words for a window the program does not have.
-void ReportFormNotAvailable(std::string_view title);
 
 // Drops every window without its unload events, and every definition: at the program's end
 // (before the application object goes) and in tests.

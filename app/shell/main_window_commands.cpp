@@ -35,31 +35,29 @@ struct CommandEntry {
     std::int16_t code;
     Action action;
     const char* window;
-    const char* title;  // as the status line names a window that is not there
 };
 
 constexpr CommandEntry kCommands[] = {
-    {1, Action::Show, "frmGetSave", "Get/Save"},
-    {2, Action::Show, "frmRadWide", "Radio Wide"},
-    {3, Action::Show, "frmMode", "Mode"},
-    {4, Action::Show, "frmSig", "Signalling"},
-    {5, Action::Show, "frmPhoneList", "Phone List"},
-    {6, Action::ShowService, "frmTransmitPowerCalibration", "Transmit Power Calibration"},
-    {7, Action::ShowService, "frmReceiveLevelSetAdjustments", "Receive Level Set Adjustment"},
-    {8, Action::ShowService, "frmTransmitDeviationAdjustment", "Transmit Deviation Adjustment"},
-    {9, Action::ShowService, "frmTransmitFrequencyWarp", "Transmit Frequency Warp"},
-    {10, Action::ShowService, "frmSquelchAdjustment", "Squelch Adjustment"},
-    {11, Action::ShowService, "frmtransmitDeviationCalibration", "Transmit Deviation Calibration"},
-    {12, Action::Show, "frmBlankBoardInitialization", "Blank Board Initialization"},
-    {13, Action::ShowService, "frmPowerBiasAdjustment", "Power Bias Adjustment"},
-    {15, Action::ShowConfig, "frmConfig", "Computer Configuration"},
-    {16, Action::ReadArchive, "frmGetSave", "Get/Save"},
-    {17, Action::ReadRadio, "frmGetSave", "Get/Save"},
-    {18, Action::ProgramRadio, "frmGetSave", "Get/Save"},
-    {19, Action::SaveArchive, "frmGetSave", "Get/Save"},
-    {20, Action::Show, "frmScan", "Scan Features"},
-    {21, Action::ShowService, "frmCoarseTransmitPowerAdjustment",
-     "Coarse Transmit Power Adjustment"},
+    {1, Action::Show, "frmGetSave"},
+    {2, Action::Show, "frmRadWide"},
+    {3, Action::Show, "frmMode"},
+    {4, Action::Show, "frmSig"},
+    {5, Action::Show, "frmPhoneList"},
+    {6, Action::ShowService, "frmTransmitPowerCalibration"},
+    {7, Action::ShowService, "frmReceiveLevelSetAdjustments"},
+    {8, Action::ShowService, "frmTransmitDeviationAdjustment"},
+    {9, Action::ShowService, "frmTransmitFrequencyWarp"},
+    {10, Action::ShowService, "frmSquelchAdjustment"},
+    {11, Action::ShowService, "frmtransmitDeviationCalibration"},
+    {12, Action::Show, "frmBlankBoardInitialization"},
+    {13, Action::ShowService, "frmPowerBiasAdjustment"},
+    {15, Action::ShowConfig, "frmConfig"},
+    {16, Action::ReadArchive, "frmGetSave"},
+    {17, Action::ReadRadio, "frmGetSave"},
+    {18, Action::ProgramRadio, "frmGetSave"},
+    {19, Action::SaveArchive, "frmGetSave"},
+    {20, Action::Show, "frmScan"},
+    {21, Action::ShowService, "frmCoarseTransmitPowerAdjustment"},
 };
 
 const CommandEntry* FindCommand(std::int16_t code) {
@@ -71,25 +69,25 @@ const CommandEntry* FindCommand(std::int16_t code) {
     return nullptr;
 }
 
-GetSaveForm* FindGetSave(bool quiet = false) {
-    return FindForm<GetSaveForm>("frmGetSave", quiet ? "" : "Get/Save");
+GetSaveForm* FindGetSave() {
+    return FindForm<GetSaveForm>("frmGetSave");
 }
 
 void Perform(const CommandEntry& entry) {
     switch (entry.action) {
         case Action::Show:
-            if (toolkit::Window* const window = FindForm(entry.window, entry.title)) {
+            if (toolkit::Window* const window = FindForm(entry.window)) {
                 window->Show();
             }
             break;
         case Action::ShowService:
-            if (auto* const window = FindForm<ServiceForm>(entry.window, entry.title)) {
+            if (auto* const window = FindForm<ServiceForm>(entry.window)) {
                 window->Show();
                 window->InitializeForm();
             }
             break;
         case Action::ShowConfig:
-            if (auto* const window = FindForm<ConfigForm>(entry.window, entry.title)) {
+            if (auto* const window = FindForm<ConfigForm>(entry.window)) {
                 window->Show();
                 window->LoadInfo2Form();
             }
@@ -164,7 +162,7 @@ void MainWindow::Command(std::int16_t code, std::int16_t resourceAllowed) {
 
 void MainWindow::OnRadioRead() {
     SetMousePointer(toolkit::Pointer::Hourglass);
-    if (GetSaveForm* const getSave = FindGetSave(true)) {
+    if (GetSaveForm* const getSave = FindGetSave()) {
         getSave->CloseAllForms();
     }
     Command(17);
@@ -177,13 +175,12 @@ void MainWindow::OnRadioProgram() {
     // the warning first.
     if (!CommitPendingEdits() || (bRadioWideActive && !LeavingChecksPass("frmRadWide")) ||
         (bModeActive && !LeavingChecksPass("frmMode")) ||
-        (ScanFeaturesActive() && !LeavingChecksPass(kScanFormName)) ||
-        ScanFeaturesRefuseUnload()) {
+        (ScanFeaturesActive() && !LeavingChecksPass(kScanFormName)) || ScanFeaturesRefuseUnload()) {
         ShowStatusMessage(kOperationAborted);
         SetMousePointer(toolkit::Pointer::Default);
         return;
     }
-    if (GetSaveForm* const getSave = FindGetSave(true)) {
+    if (GetSaveForm* const getSave = FindGetSave()) {
         getSave->CloseAllForms();
     }
     Command(18);

@@ -329,29 +329,17 @@ TEST_F(ShellCommands, WindowsAreChildrenOfTheFrameAndComeForwardWhenOpen) {
     EXPECT_EQ(veskar::Forms().Loaded().size(), 3U);
 }
 
-TEST_F(ShellCommands, ACommandWithoutItsWindowSaysSoAndDoesNothingElse) {
+TEST_F(ShellCommands, ACommandWithoutItsWindowDoesNothing) {
     MainWindow& main = Start();
-    const struct {
-        std::int16_t code;
-        const char* text;
-    } cases[] = {
-        {1, "The Get/Save window is not available in this version."},
-        {2, "The Radio Wide window is not available in this version."},
-        {3, "The Mode window is not available in this version."},
-        {6, "The Transmit Power Calibration window is not available in this version."},
-        {4, "The Signalling window is not available in this version."},
-        {17, "The Get/Save window is not available in this version."},
-        {19, "The Get/Save window is not available in this version."},
-        {20, "The Scan Features window is not available in this version."},
-    };
-    for (const auto& c : cases) {
+    // The shell alone defines none of these windows.
+    for (const std::int16_t code : {1, 2, 3, 4, 6, 17, 19, 20}) {
         veskar::bSaveArchivePending = false;
         main.txtStatusMessage.SetText("before");
-        Send(main, c.code);
-        EXPECT_EQ(StatusText(), c.text) << c.code;
-        EXPECT_FALSE(veskar::bSaveArchivePending) << c.code;
-        EXPECT_EQ(veskar::Forms().Loaded().size(), 1U) << c.code;
-        EXPECT_EQ(main.MousePointer(), toolkit::Pointer::Default) << c.code;
+        Send(main, code);
+        EXPECT_EQ(StatusText(), "before") << code;
+        EXPECT_FALSE(veskar::bSaveArchivePending) << code;
+        EXPECT_EQ(veskar::Forms().Loaded().size(), 1U) << code;
+        EXPECT_EQ(main.MousePointer(), toolkit::Pointer::Default) << code;
     }
     EXPECT_TRUE(boxes.empty());
 }
