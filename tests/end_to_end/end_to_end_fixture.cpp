@@ -26,56 +26,6 @@ constexpr std::size_t kAlignmentTo = 58;
 // How often the import answer looks again for its window (each look waits for the event loop).
 constexpr int kWindowLooks = 200;
 
-using AlignmentBytes = std::vector<std::pair<std::uint16_t, std::uint8_t>>;
-
-// The 7-bit reversal in which repeaters store power bins and coarse values.
-std::uint8_t Reversed(std::uint8_t value) {
-    std::uint8_t reversed = 0;
-    for (int bit = 0; bit < 7; ++bit) {
-        if ((value >> bit) & 1) {
-            reversed = static_cast<std::uint8_t>(reversed | (1 << (6 - bit)));
-        }
-    }
-    return reversed;
-}
-
-// Values inside every bar's range: mobiles and portables (power bins, bias, deviation bins,
-// adjustment, warp, squelch, receive codes, volume) and repeaters (the same, power and coarse
-// values bit-reversed, with the repeater gain).
-AlignmentBytes AlignmentOf(RadioKind kind) {
-    AlignmentBytes bytes;
-    constexpr std::uint8_t kLow[] = {0, 10, 20, 30, 40, 50, 60, 70};
-    if (kind != RadioKind::Repeater) {
-        constexpr std::uint8_t kHigh[] = {250, 100, 110, 120, 130, 140, 150, 160};
-        for (std::uint16_t i = 0; i < 8; ++i) {
-            bytes.emplace_back(0x2D93 + i, kLow[i]);
-            bytes.emplace_back(0x2D9B + i, kHigh[i]);
-            bytes.emplace_back(0x2DA6 + i, static_cast<std::uint8_t>(i + 1));
-        }
-        bytes.insert(bytes.end(), {{0x2DA3, 77},
-                                   {0x2DA4, 0x00},
-                                   {0x2DA5, 0x00},
-                                   {0x2DAE, 12},
-                                   {0x2DB2, 100},
-                                   {0x2DB3, 0x3C}});
-        return bytes;
-    }
-    constexpr std::uint8_t kHigh[] = {127, 100, 110, 120, 121, 122, 123, 124};
-    for (std::uint16_t i = 0; i < 8; ++i) {
-        bytes.emplace_back(0x2D93 + i, Reversed(kLow[i]));
-        bytes.emplace_back(0x2D9B + i, Reversed(kHigh[i]));
-        bytes.emplace_back(0x2DA7 + i, static_cast<std::uint8_t>(i + 1));
-    }
-    bytes.insert(bytes.end(), {{0x2DA3, Reversed(33)},
-                               {0x2DA4, Reversed(44)},
-                               {0x2DA5, 0x00},
-                               {0x2DA6, 0x00},
-                               {0x2DAF, 9},
-                               {0x2DB3, 15},
-                               {0x2DB4, 0x3C}});
-    return bytes;
-}
-
 void AnswerImportWhenShown(const std::string& file, int looks) {
     QTimer::singleShot(0, [file, looks] {
         if (veskar::Forms().IsLoaded("frmImpFile")) {
@@ -124,7 +74,7 @@ fixtures::Image EndToEndTest::BuildRadioImage() {
     mode_test::ModeImage image = mode_test::BuildModeImage(
         GetParam().model, std::min(4, mode_test::InfoOf(GetParam().model).maxModes));
     shell_test::SetSerial(image.image, GetParam().serial);
-    for (const auto& [address, value] : AlignmentOf(kind())) {
+    for (const auto& [address, value] : service_test::AlignmentInRange(kind())) {
         image.image.at(address - kImageStart) = value;
     }
     fixtures::FixChecksum(image.image, kAlignmentFrom, kAlignmentTo, kAlignmentTo - 1);

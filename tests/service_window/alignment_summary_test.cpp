@@ -1,5 +1,7 @@
 // The printed alignment summary: its sections for each kind of radio, the two calibration
 // windows whose bars it fills, and the ways it ends without printing.
+#include <initializer_list>
+
 #include <gtest/gtest.h>
 
 #include "print_capture.h"
@@ -18,62 +20,26 @@ using veskar::PowerCalibrationWindow;
 constexpr const char* kTitle = "Alignment Summary";
 constexpr int kAnswerNo = 7;
 
-// The 7-bit reversal in which line B stores power bins and coarse values.
-std::uint8_t Reversed(std::uint8_t value) {
-    std::uint8_t reversed = 0;
-    for (int bit = 0; bit < 7; ++bit) {
-        if ((value >> bit) & 1) {
-            reversed = static_cast<std::uint8_t>(reversed | (1 << (6 - bit)));
-        }
-    }
-    return reversed;
-}
-
-// Line A: power bins at 0x2D93, bias 0x2DA3, deviation bins 0x2DA6, adjustment 0x2DAE, warp
-// 0x2DB2, squelch 0x2DB3; both lines: 0x2DBB microphone (bits 0-1) and deviation (bits 5-6)
-// codes, volume 0x2DC4.
+// The alignment block in range and the receive levels: 0x2DBB microphone (bits 0-1) and
+// deviation (bits 5-6) codes, volume 0x2DC4; line B's repeater gain 0x2DB8.
 RadioBytes LineABytes(std::uint8_t receiveCodes) {
-    RadioBytes bytes;
-    constexpr std::uint8_t kLow[] = {0, 10, 20, 30, 40, 50, 60, 70};
-    constexpr std::uint8_t kHigh[] = {250, 100, 110, 120, 130, 140, 150, 160};
-    for (std::uint16_t i = 0; i < 8; ++i) {
-        bytes.emplace_back(0x2D93 + i, kLow[i]);
-        bytes.emplace_back(0x2D9B + i, kHigh[i]);
-        bytes.emplace_back(0x2DA6 + i, static_cast<std::uint8_t>(i + 1));
-    }
-    bytes.insert(bytes.end(), {{0x2DA3, 77},
-                               {0x2DA4, 0x00},
-                               {0x2DA5, 0x00},
-                               {0x2DAE, 12},
-                               {0x2DB2, 100},
-                               {0x2DB3, 0x3C},
-                               {0x2DBB, receiveCodes},
-                               {0x2DC4, 200}});
+    RadioBytes bytes = AlignmentInRange(RadioKind::Mobile);
+    bytes.insert(bytes.end(), {{0x2DBB, receiveCodes}, {0x2DC4, 200}});
     return bytes;
 }
 
-// Line B: power bins and coarse values bit-reversed, limit inputs 0x2DA5 and 0x2DA6,
-// deviation bins 0x2DA7, adjustment 0x2DAF, warp 0x2DB3, squelch 0x2DB4, gain 0x2DB8.
 RadioBytes LineBBytes() {
-    RadioBytes bytes;
-    constexpr std::uint8_t kLow[] = {0, 10, 20, 30, 40, 50, 60, 70};
-    constexpr std::uint8_t kHigh[] = {127, 100, 110, 120, 121, 122, 123, 124};
-    for (std::uint16_t i = 0; i < 8; ++i) {
-        bytes.emplace_back(0x2D93 + i, Reversed(kLow[i]));
-        bytes.emplace_back(0x2D9B + i, Reversed(kHigh[i]));
-        bytes.emplace_back(0x2DA7 + i, static_cast<std::uint8_t>(i + 1));
-    }
-    bytes.insert(bytes.end(), {{0x2DA3, Reversed(33)},
-                               {0x2DA4, Reversed(44)},
-                               {0x2DA5, 0x00},
-                               {0x2DA6, 0x00},
-                               {0x2DAF, 9},
-                               {0x2DB3, 15},
-                               {0x2DB4, 0x3C},
-                               {0x2DB8, 20},
-                               {0x2DBB, 0x22},
-                               {0x2DC4, 100}});
+    RadioBytes bytes = AlignmentInRange(RadioKind::Repeater);
+    bytes.insert(bytes.end(), {{0x2DB8, 20}, {0x2DBB, 0x22}, {0x2DC4, 100}});
     return bytes;
+}
+
+Lines Joined(std::initializer_list<Lines> parts) {
+    Lines lines;
+    for (const Lines& part : parts) {
+        lines.insert(lines.end(), part.begin(), part.end());
+    }
+    return lines;
 }
 
 const Lines kLineAPowerTable = {
@@ -84,7 +50,8 @@ const Lines kLineAPowerTable = {
     "    3    030    120       7       070      160",
 };
 
-const Lines kLineADeviationTable = {
+// The deviation bins 1 to 8, the same on both lines.
+const Lines kDeviationTable = {
     "Transmit Deviation Calibration",    "  Point  Value     Point     Value",
     "    0     001        4        005", "    1     002        5        006",
     "    2     003        6        007", "    3     004        7        008",
@@ -107,116 +74,64 @@ protected:
 };
 
 TEST_F(AlignmentSummary, SectionsForEachKindOfRadio) {
+    // Line A's sections up to the squelch, and from the squelch to the receive levels.
+    const Lines lineAHead = Joined(
+        {{"", "Transmit Power Calibration:"}, kLineAPowerTable, {""}, kDeviationTable, {""}});
+    const Lines lineASquelchAndWarp = {"Squelch Adjustment:",
+                                       "12.5 KHz Relative Value:  3 ",
+                                       "25 KHz Relative Value:  12 ",
+                                       "",
+                                       "Transmit Frequency Warp:",
+                                       "Relative Value:  27 ",
+                                       ""};
     const struct {
         const char* name;
         RadioKind kind;
         RadioBytes bytes;
         Lines body;
     } cases[] = {
-        {"mobile",
-         RadioKind::Mobile,
-         LineABytes(0x62),
-         {"",
-          "Transmit Power Calibration:",
-          kLineAPowerTable[0],
-          kLineAPowerTable[1],
-          kLineAPowerTable[2],
-          kLineAPowerTable[3],
-          kLineAPowerTable[4],
-          "",
-          kLineADeviationTable[0],
-          kLineADeviationTable[1],
-          kLineADeviationTable[2],
-          kLineADeviationTable[3],
-          kLineADeviationTable[4],
-          kLineADeviationTable[5],
-          "",
-          "Squelch Adjustment:",
-          "12.5 KHz Relative Value:  3 ",
-          "25 KHz Relative Value:  12 ",
-          "",
-          "Transmit Frequency Warp:",
-          "Relative Value:  27 ",
-          "",
-          "Receive Level Set Adjustments:",
-          "Maximum Volume Level:  200 ",
-          "QY Deviation: HIGH",
-          "Microphone Gain:  3 dB",
-          "",
-          "Transmit Deviation Adjustment:",
-          "Relative Value:  12 "}},
-        // Deviation code 0 has no line.
-        {"portable",
-         RadioKind::Portable,
-         LineABytes(0x03),
-         {"",
-          "Transmit Power Calibration:",
-          kLineAPowerTable[0],
-          kLineAPowerTable[1],
-          kLineAPowerTable[2],
-          kLineAPowerTable[3],
-          kLineAPowerTable[4],
-          "",
-          kLineADeviationTable[0],
-          kLineADeviationTable[1],
-          kLineADeviationTable[2],
-          kLineADeviationTable[3],
-          kLineADeviationTable[4],
-          kLineADeviationTable[5],
-          "",
-          "Power Bias Adjustment",
-          "Relative Value:  77 ",
-          "",
-          "Squelch Adjustment:",
-          "12.5 KHz Relative Value:  3 ",
-          "25 KHz Relative Value:  12 ",
-          "",
-          "Transmit Frequency Warp:",
-          "Relative Value:  27 ",
-          "",
-          "Receive Level Set Adjustments:",
-          "Maximum Volume Level:  200 ",
-          "Microphone Gain:  6 dB",
-          "",
-          "Transmit Deviation Adjustment:",
-          "Relative Value:  12 "}},
-        {"repeater",
-         RadioKind::Repeater,
-         LineBBytes(),
-         {"",
-          "Fine Transmit Power Adjustment:",
-          "  Point  Low   High     Point     Low     High",
-          "    0    005    127       4       040      121",
-          "    1    010    100       5       050      122",
-          "    2    020    110       6       060      123",
-          "    3    030    120       7       070      124",
-          "",
-          kLineADeviationTable[0],
-          kLineADeviationTable[1],
-          kLineADeviationTable[2],
-          kLineADeviationTable[3],
-          kLineADeviationTable[4],
-          kLineADeviationTable[5],
-          "",
-          "Squelch Adjustment:",
-          "12.5 KHz Relative Value:  3 ",
-          "25 KHz Relative Value:  12 ",
-          "",
-          "Transmit Frequency Warp:",
-          "Relative Value:  200 ",
-          "",
-          "Receive Level Set Adjustments:",
-          "Maximum Volume Level:  100 ",
-          "Repeater Gain Level:  20 ",
-          "QY Deviation: LOW",
-          "Microphone Gain:  3 dB",
-          "",
-          "Coarse Transmit Power Adjustment",
-          "Low Power Value:  33 ",
-          "High Power Value:  44 ",
-          "",
-          "Transmit Deviation Adjustment:",
-          "Relative Value:  9 "}},
+        {"mobile", RadioKind::Mobile, LineABytes(0x62),
+         Joined({lineAHead,
+                 lineASquelchAndWarp,
+                 {"Receive Level Set Adjustments:", "Maximum Volume Level:  200 ",
+                  "QY Deviation: HIGH", "Microphone Gain:  3 dB", "",
+                  "Transmit Deviation Adjustment:", "Relative Value:  12 "}})},
+        // The power bias section; deviation code 0 has no line.
+        {"portable", RadioKind::Portable, LineABytes(0x03),
+         Joined({lineAHead,
+                 {"Power Bias Adjustment", "Relative Value:  77 ", ""},
+                 lineASquelchAndWarp,
+                 {"Receive Level Set Adjustments:", "Maximum Volume Level:  200 ",
+                  "Microphone Gain:  6 dB", "",
+                  "Transmit Deviation Adjustment:", "Relative Value:  12 "}})},
+        {"repeater", RadioKind::Repeater, LineBBytes(),
+         Joined({{"", "Fine Transmit Power Adjustment:",
+                  "  Point  Low   High     Point     Low     High",
+                  "    0    005    127       4       040      121",
+                  "    1    010    100       5       050      122",
+                  "    2    020    110       6       060      123",
+                  "    3    030    120       7       070      124", ""},
+                 kDeviationTable,
+                 {"",
+                  "Squelch Adjustment:",
+                  "12.5 KHz Relative Value:  3 ",
+                  "25 KHz Relative Value:  12 ",
+                  "",
+                  "Transmit Frequency Warp:",
+                  "Relative Value:  200 ",
+                  "",
+                  "Receive Level Set Adjustments:",
+                  "Maximum Volume Level:  100 ",
+                  "Repeater Gain Level:  20 ",
+                  "QY Deviation: LOW",
+                  "Microphone Gain:  3 dB",
+                  "",
+                  "Coarse Transmit Power Adjustment",
+                  "Low Power Value:  33 ",
+                  "High Power Value:  44 ",
+                  "",
+                  "Transmit Deviation Adjustment:",
+                  "Relative Value:  9 "}})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

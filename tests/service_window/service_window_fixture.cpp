@@ -39,6 +39,50 @@ fixtures::Image ServiceImage(RadioKind kind, const RadioBytes& bytes) {
     return image;
 }
 
+std::uint8_t Reversed7(std::uint8_t value) {
+    std::uint8_t reversed = 0;
+    for (int bit = 0; bit < 7; ++bit) {
+        if ((value >> bit) & 1) {
+            reversed = static_cast<std::uint8_t>(reversed | (1 << (6 - bit)));
+        }
+    }
+    return reversed;
+}
+
+RadioBytes AlignmentInRange(RadioKind kind) {
+    RadioBytes bytes;
+    constexpr std::uint8_t kLow[] = {0, 10, 20, 30, 40, 50, 60, 70};
+    if (kind != RadioKind::Repeater) {
+        constexpr std::uint8_t kHigh[] = {250, 100, 110, 120, 130, 140, 150, 160};
+        for (std::uint16_t i = 0; i < 8; ++i) {
+            bytes.emplace_back(0x2D93 + i, kLow[i]);
+            bytes.emplace_back(0x2D9B + i, kHigh[i]);
+            bytes.emplace_back(0x2DA6 + i, static_cast<std::uint8_t>(i + 1));
+        }
+        bytes.insert(bytes.end(), {{0x2DA3, 77},
+                                   {0x2DA4, 0x00},
+                                   {0x2DA5, 0x00},
+                                   {0x2DAE, 12},
+                                   {0x2DB2, 100},
+                                   {0x2DB3, 0x3C}});
+        return bytes;
+    }
+    constexpr std::uint8_t kHigh[] = {127, 100, 110, 120, 121, 122, 123, 124};
+    for (std::uint16_t i = 0; i < 8; ++i) {
+        bytes.emplace_back(0x2D93 + i, Reversed7(kLow[i]));
+        bytes.emplace_back(0x2D9B + i, Reversed7(kHigh[i]));
+        bytes.emplace_back(0x2DA7 + i, static_cast<std::uint8_t>(i + 1));
+    }
+    bytes.insert(bytes.end(), {{0x2DA3, Reversed7(33)},
+                               {0x2DA4, Reversed7(44)},
+                               {0x2DA5, 0x00},
+                               {0x2DA6, 0x00},
+                               {0x2DAF, 9},
+                               {0x2DB3, 15},
+                               {0x2DB4, 0x3C}});
+    return bytes;
+}
+
 void ServiceWindowTest::SetUp() {
     ModeWindowTest::SetUp();
     veskar::DefineServiceForms();

@@ -59,6 +59,15 @@ using RadioBytes = std::vector<std::pair<std::uint16_t, std::uint8_t>>;
 // The sample image of the kind with the bytes set and the checksums right.
 fixtures::Image ServiceImage(RadioKind kind, const RadioBytes& bytes = {});
 
+// The 7-bit reversal in which line B (repeaters) stores power bins and coarse values.
+std::uint8_t Reversed7(std::uint8_t value);
+// Alignment block values inside every bar's range, of the kind's product line: power bins low
+// {0, 10, ... 70} (0 shows 5) and high {250 (shows 249), 100, 110, ... 160} on line A, {127,
+// 100, 110, 120, 121, ... 124} on line B; deviation bins 1 to 8 under the limit 63;
+// adjustment 12 (line B 9); warp 100 (line B 15); squelch 3 and 12; line A bias 77; line B
+// coarse power 33 and 44.
+RadioBytes AlignmentInRange(RadioKind kind);
+
 class ServiceWindowTest : public mode_test::ModeWindowTest {
 protected:
     // The report clock stands still for the test.
