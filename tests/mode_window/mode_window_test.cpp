@@ -1200,7 +1200,7 @@ TEST_F(ModeWindowEntry, OpensAtTheTopLeftAndSetsUpAgainAfterWorkElsewhere) {
     EXPECT_TRUE(boxes.empty());
 }
 
-// A Scan Features window in place of the one not yet built.
+// A Scan Features window standing in for the real one: it counts its loads.
 class ScanStandIn final : public veskar::ScanForm {
 public:
     void LoadInfo2Tab() override { ++loads; }
