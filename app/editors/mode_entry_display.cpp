@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "editors/events_held.h"
 #include "editors/mode_entry_keys.h"
 #include "editors/mode_window.h"
 #include "shell/message_box.h"
@@ -95,10 +96,10 @@ void ModeWindow::ChooseAlias() {
     DirectAliasInput(kModeKind, cboAlias.Handle(), nCurMode);
     Rebind(kAlias, cboAlias);
     // An alias that could not be created leaves the mode showing its number.
-    const bool eventsWere = bEventsOn;
-    bEventsOn = false;
-    Rebind(kDisplayChoice, fraLCDDisp);
-    bEventsOn = eventsWere;
+    {
+        const EventsHeld held{bEventsOn};
+        Rebind(kDisplayChoice, fraLCDDisp);
+    }
     if (optLCD[kModeNumberShown].Value()) {
         cboAlias.SetVisible(false);
     }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "editors/events_held.h"
 #include "editors/mode_entry_keys.h"
 #include "editors/mode_window.h"
 #include "shell/quendal_api.h"
@@ -148,10 +149,8 @@ void ModeWindow::ApplyBusyChannelRule(bool clearing) {
 }
 
 void ModeWindow::SelectQuietly(toolkit::OptionButton& option) {
-    const bool eventsWere = bEventsOn;
-    bEventsOn = false;
+    const EventsHeld held{bEventsOn};
     option.SetValue(true);
-    bEventsOn = eventsWere;
 }
 
 // Pending edits. Menus and closing move no focus, so a typed entry would otherwise stay in its

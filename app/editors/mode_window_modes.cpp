@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "editors/events_held.h"
 #include "editors/mode_entry_keys.h"
 #include "editors/mode_window.h"
 #include "shell/forms.h"
@@ -268,10 +269,8 @@ void ModeWindow::FindScanMode() {
 // Moves between modes.
 
 void ModeWindow::SelectTabQuietly(int tab) {
-    const bool eventsWere = bEventsOn;
-    bEventsOn = false;
+    const EventsHeld held{bEventsOn};
     tabPers.SetTab(tab);
-    bEventsOn = eventsWere;
 }
 
 void ModeWindow::SelectModeTab(int mode) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "editors/box_value.h"
+#include "editors/events_held.h"
 #include "editors/radio_wide_window.h"
 #include "shell/shared_state.h"
 #include "shell/utility.h"
@@ -229,8 +230,7 @@ void RadioWideWindow::ShowRepeaterAccessoryRows(bool show) {
 void RadioWideWindow::BindAccessoryPins() {
     // What the engine shows while binding stores nothing. The events come back as they were:
     // at activation the window turns them on once everything is bound.
-    const bool eventsWere = bEventsOn;
-    bEventsOn = false;
+    const EventsHeld held{bEventsOn};
     const struct {
         std::int16_t field;
         const toolkit::Control* control;
@@ -277,7 +277,6 @@ void RadioWideWindow::BindAccessoryPins() {
         Bind(rw::kPin10Function, cbo10Function);
     }
     Bind(rw::kAccCustom, txtAccCustom);
-    bEventsOn = eventsWere;
 }
 
 void RadioWideWindow::CheckPinFunction(toolkit::ComboBox& function,

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "editors/box_value.h"
+#include "editors/events_held.h"
 #include "editors/radio_wide_window.h"
 #include "shell/forms.h"
 #include "shell/main_window.h"
@@ -817,10 +818,8 @@ void RadioWideWindow::OnClose() {
 void RadioWideWindow::OnReset() {
     if (bRepeater && sstbRadwide.Tab() == 2) {
         UnCache(8, 0);
-        const bool eventsWere = bEventsOn;
-        bEventsOn = false;
+        const EventsHeld held{bEventsOn};
         BindCwidFields();
-        bEventsOn = eventsWere;
         return;
     }
     const int answer =

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "editors/events_held.h"
 #include "editors/mode_entry_keys.h"
 #include "editors/radio_wide_window.h"
 #include "platform/system.h"
@@ -80,10 +81,8 @@ void StoreCwid(std::int16_t field) {
 // Runs `change` with the window's events held off.
 template <class Change>
 void WithEventsHeld(bool& eventsOn, Change&& change) {
-    const bool eventsWere = eventsOn;
-    eventsOn = false;
+    const EventsHeld held{eventsOn};
     change();
-    eventsOn = eventsWere;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The Radio Wide window's controls: captions, limits, places in twips, the window's own events
 // and the binding helpers.
 #include "editors/radio_wide_window.h"
+#include "editors/events_held.h"
 
 #include <utility>
 
@@ -426,17 +427,13 @@ std::int16_t RadioWideWindow::StoreCheck(std::int16_t field, const toolkit::Chec
 }
 
 void RadioWideWindow::SelectQuietly(toolkit::ComboBox& combo, std::string_view text) {
-    const bool eventsWere = bEventsOn;
-    bEventsOn = false;
+    const EventsHeld held{bEventsOn};
     combo.SetText(text);
-    bEventsOn = eventsWere;
 }
 
 void RadioWideWindow::SelectQuietly(toolkit::OptionButton& option) {
-    const bool eventsWere = bEventsOn;
-    bEventsOn = false;
+    const EventsHeld held{bEventsOn};
     option.SetValue(true);
-    bEventsOn = eventsWere;
 }
 
 void RadioWideWindow::OnTabChange() {
