@@ -15,15 +15,14 @@
 #include <string>
 #include <vector>
 
-#include <QApplication>
 #include <QCoreApplication>
 
+#include "offscreen_application.h"
 #include "sample_codeplug.h"
 #include "shell/archive_list_window.h"
 #include "shell/archive_record.h"
 #include "shell/forms.h"
 #include "shell/shared_state.h"
-#include "toolkit/install.h"
 
 namespace {
 
@@ -67,12 +66,7 @@ int main(int argc, char* argv[]) {
             runs = std::atoi(argv[i + 1]);
         }
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    char name[] = "archive_list";
-    char* qtArgv[] = {name, nullptr};
-    QApplication application(qtArgc, qtArgv);
-    const toolkit::Installation installation;
+    const bench::OffscreenApplication application("archive_list");
 
     char pattern[] = "/tmp/veskar-bench-archives-XXXXXX";
     const std::filesystem::path folder = mkdtemp(pattern);

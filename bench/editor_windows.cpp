@@ -26,7 +26,6 @@
 #include <string>
 #include <vector>
 
-#include <QApplication>
 #include <QFile>
 #include <QTest>
 #include <QTimer>
@@ -35,6 +34,7 @@
 #include "editors/phone_list_window.h"
 #include "editors/print_mode_window.h"
 #include "editors/signalling_window.h"
+#include "offscreen_application.h"
 #include "platform/msgbox.h"
 #include "platform/system.h"
 #include "sample_codeplug.h"
@@ -49,7 +49,6 @@
 #include "shell/quendal_api.h"
 #include "shell/shared_state.h"
 #include "shell/utility.h"
-#include "toolkit/install.h"
 #include "toolkit/tab_dialog.h"
 #include "toolkit/text_box.h"
 #include "toolkit/window.h"
@@ -522,12 +521,7 @@ int main(int argc, char* argv[]) {
             return 2;
         }
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    char name[] = "editor_windows";
-    char* qtArgv[] = {name, nullptr};
-    QApplication application(qtArgc, qtArgv);
-    const toolkit::Installation installation;
+    const bench::OffscreenApplication application("editor_windows");
 
     std::vector<Figure> figures;
     bool loaded = true;

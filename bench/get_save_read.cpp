@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include <QApplication>
 #include <QTest>
 
+#include "offscreen_application.h"
 #include "platform/msgbox.h"
 #include "sample_codeplug.h"
 #include "shell/folders.h"
@@ -28,7 +28,6 @@
 #include "shell/utility.h"
 #include "simulator_process.h"
 #include "toolkit/blocking_call.h"
-#include "toolkit/install.h"
 
 namespace {
 
@@ -75,12 +74,7 @@ int main(int argc, char* argv[]) {
             return 2;
         }
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    char name[] = "get_save_read";
-    char* qtArgv[] = {name, nullptr};
-    QApplication application(qtArgc, qtArgv);
-    const toolkit::Installation installation;
+    const bench::OffscreenApplication application("get_save_read");
 
     char pattern[] = "/tmp/veskar-bench-read-XXXXXX";
     const std::filesystem::path dir = mkdtemp(pattern);
