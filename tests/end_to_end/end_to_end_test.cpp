@@ -38,9 +38,7 @@ using veskar::ServiceWindow;
 
 constexpr std::uint16_t kIdentity = 0x2D80;
 constexpr int kYes = 6;
-constexpr const char* kNotSaved =
-    "You have not saved your Codeplug Data.\rIf you continue, all changes will be lost.\rDo you "
-    "want to continue?";
+using shell_test::kNotSaved;
 constexpr std::size_t kRadioWideOffset = 58;    // programming writes from here on
 constexpr std::size_t kServiceBytes = 39 + 50;  // alignment and radio-wide blocks
 

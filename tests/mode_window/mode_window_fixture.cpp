@@ -766,6 +766,29 @@ void ModeWindowTest::SaveArchiveFromMenu(const std::filesystem::path& path) {
     Settle();
 }
 
+void ModeWindowTest::ExpectLeftEditAsksBeforeReadArchiveAndExit(
+    const std::function<void(bool second)>& leave, const std::function<bool()>& loaded) {
+    constexpr int kNo = 7;
+    leave(false);
+    boxes.clear();
+    answers = {kNo};
+    veskar::frmMainMen().mnuReadArchiveFile.Click();
+    Settle();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back().text, shell_test::kNotSaved);
+    EXPECT_TRUE(loaded());
+
+    veskar::bCodeplugSaved = true;
+    leave(true);
+    boxes.clear();
+    answers = {kNo};
+    veskar::frmMainMen().mnuExit.Click();
+    Settle();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back().text, shell_test::kNotSaved);
+    EXPECT_TRUE(ends.empty());
+}
+
 void ModeWindowTest::Command(std::int16_t code) {
     std::int16_t command = code;
     std::int16_t resources = veskar::kResourcesAllowed;

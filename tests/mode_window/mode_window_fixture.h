@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -229,6 +230,11 @@ protected:
     static void Command(std::int16_t code);
     // Radio > Program as the user chooses it from the menu.
     static void ProgramFromMenu();
+    // After a save, an edit left in a window's control (put there by `leave`, with true for the
+    // second edit) makes File > Read Archive and then File > Exit ask the not-saved question;
+    // answered No, the window stays (`loaded`) and the program runs on.
+    void ExpectLeftEditAsksBeforeReadArchiveAndExit(const std::function<void(bool second)>& leave,
+                                                    const std::function<bool()>& loaded);
     // File > Save Archive from the menu, saved as `path` with the Get/Save window's OK.
     void SaveArchiveFromMenu(const std::filesystem::path& path);
 

@@ -19,9 +19,7 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using veskar::PhoneListWindow;
 
-constexpr const char* kNotSaved =
-    "You have not saved your Codeplug Data.\rIf you continue, all changes will be "
-    "lost.\rDo you want to continue?";
+using shell_test::kNotSaved;
 
 class PhoneListPending : public PhoneListTest {
 protected:
@@ -112,25 +110,9 @@ TEST_F(PhoneListPending, AfterASaveAnEditLeftInItsBoxMakesReadArchiveAndExitAsk)
         ASSERT_TRUE(veskar::bCodeplugSaved);
         Command(5);
         Settle();
-        LeaveInBox(window, edit);
-        boxes.clear();
-
-        answers = {7};
-        veskar::frmMainMen().mnuReadArchiveFile.Click();
-        Settle();
-        ASSERT_FALSE(boxes.empty());
-        EXPECT_EQ(boxes.back().text, kNotSaved);
-        EXPECT_TRUE(PhoneListLoaded());
-
-        veskar::bCodeplugSaved = true;
-        LeaveInBox(window, edit, "HQ2");
-        boxes.clear();
-        answers = {7};
-        veskar::frmMainMen().mnuExit.Click();
-        Settle();
-        ASSERT_FALSE(boxes.empty());
-        EXPECT_EQ(boxes.back().text, kNotSaved);
-        EXPECT_TRUE(ends.empty());
+        ExpectLeftEditAsksBeforeReadArchiveAndExit(
+            [&](bool second) { LeaveInBox(window, edit, second ? "HQ2" : "HQ"); },
+            [this] { return PhoneListLoaded(); });
         window.UnloadWindow();
         Settle();
     }

@@ -20,9 +20,7 @@ namespace {
 using veskar::ScanWindow;
 namespace b = scan_byte;
 
-constexpr const char* kNotSaved =
-    "You have not saved your Codeplug Data.\rIf you continue, all changes will be "
-    "lost.\rDo you want to continue?";
+using shell_test::kNotSaved;
 constexpr int kCancel = 2;
 
 class ScanPending : public ScanWindowTest {
@@ -102,25 +100,9 @@ TEST_F(ScanPending, AfterASaveAnEditLeftInItsControlMakesReadArchiveAndExitAsk) 
         ASSERT_TRUE(veskar::bCodeplugSaved);
         Command(20);
         Settle();
-        LeaveInControl(window, edit);
-        boxes.clear();
-
-        answers = {7};
-        veskar::frmMainMen().mnuReadArchiveFile.Click();
-        Settle();
-        ASSERT_FALSE(boxes.empty());
-        EXPECT_EQ(boxes.back().text, kNotSaved);
-        EXPECT_TRUE(ScanLoaded());
-
-        veskar::bCodeplugSaved = true;
-        LeaveInControl(window, edit, "1.7");
-        boxes.clear();
-        answers = {7};
-        veskar::frmMainMen().mnuExit.Click();
-        Settle();
-        ASSERT_FALSE(boxes.empty());
-        EXPECT_EQ(boxes.back().text, kNotSaved);
-        EXPECT_TRUE(ends.empty());
+        ExpectLeftEditAsksBeforeReadArchiveAndExit(
+            [&](bool second) { LeaveInControl(window, edit, second ? "1.7" : "3.3"); },
+            [this] { return ScanLoaded(); });
         window.UnloadWindow();
         Settle();
     }

@@ -38,9 +38,7 @@ constexpr std::uint16_t kRepeaterGain = 0x2DB8;
 constexpr int kRecordMicrophoneAndDeviation = 1;  // radio-wide record offsets
 constexpr int kRecordVolume = 10;
 
-constexpr const char* kNotSaved =
-    "You have not saved your Codeplug Data.\rIf you continue, all changes will be "
-    "lost.\rDo you want to continue?";
+using shell_test::kNotSaved;
 constexpr const char* kUnwritten = "Information has not been saved!";
 
 std::uint16_t SquelchAddress(RadioKind kind) {

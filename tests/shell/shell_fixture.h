@@ -18,6 +18,11 @@
 
 namespace shell_test {
 
+// The question File > Exit, Read Archive and Radio Read ask when the codeplug is not saved.
+inline constexpr const char* kNotSaved =
+    "You have not saved your Codeplug Data.\rIf you continue, all changes will be lost.\rDo you "
+    "want to continue?";
+
 class ShellTest : public testing::Test {
 protected:
     void SetUp() override;

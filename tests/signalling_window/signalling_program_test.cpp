@@ -36,9 +36,7 @@ TEST_F(SignallingProgram, AnEditedSystemIsProgrammed) {
     EXPECT_EQ(again.txtDPHPretime.Text().substr(0, 3), "2.5");
 }
 
-constexpr const char* kNotSaved =
-    "You have not saved your Codeplug Data.\rIf you continue, all changes will be "
-    "lost.\rDo you want to continue?";
+using shell_test::kNotSaved;
 
 TEST_F(SignallingProgram, AnEditOfTheSystemShownIsSavedAndAskedAbout) {
     SignallingWindow& window = OpenSignalling(SignallingSample{Model::Mobile150, {kDtmf, kZvrk}});
