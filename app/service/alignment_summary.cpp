@@ -20,7 +20,6 @@ namespace {
 constexpr int kYesNoDefaultNo = 260;
 constexpr int kAnswerNo = 7;
 constexpr std::int16_t kPrintingMessage = 128;
-constexpr std::int16_t kEmptyMessage = 2;
 constexpr std::int16_t kCommunicationsFailed = 35;
 constexpr int kWarpMaximum = 127;
 constexpr int kRepeaterWarpMaximum = 215;
@@ -72,7 +71,6 @@ void PutPowerBins(const ServiceBuffer& bins, SummaryValues& values) {
         window.vsbLow(i).SetValue(values.power.low[index]);
         window.vsbHigh(i).SetValue(values.power.high[index]);
     }
-    values.power = window.BarValues();
 }
 
 void PutDeviationBins(const ServiceBuffer& bins, SummaryValues& values) {
@@ -123,7 +121,7 @@ bool ReadSummaryValues(SummaryValues& values) {
 ReportDocument SummaryDocument(const SummaryValues& values) {
     ReportDocument report{ReportHeader("Alignment Summary")};
     report.Add();
-    if (bPortable || bPortable0E || bPortable0D || bMobile) {
+    if (Portable() || bMobile) {
         report.Add({"Transmit Power Calibration:"});
     }
     if (bRepeater) {
@@ -173,12 +171,6 @@ ReportDocument SummaryDocument(const SummaryValues& values) {
     return report;
 }
 
-void ShowSummaryFailure() {
-    ShowMessageBox(kSummaryFailure.lines[0], kSummaryFailure.lines[1], kSummaryFailure.lines[2],
-                   kSummaryFailure.lines[3], kSummaryFailure.flags, kSummaryFailure.title);
-    ShowStatusMessage(kEmptyMessage);
-}
-
 }  // namespace
 
 void PrintAlignmentSummary() {
@@ -197,7 +189,7 @@ void PrintAlignmentSummary() {
         read = ReadSummaryValues(values);
     } catch (const std::exception&) {
         // A bin that a window's bar refuses ends the report.
-        ShowSummaryFailure();
+        ShowPrintFailure(kSummaryFailure);
         main.SetMousePointer(toolkit::Pointer::Default);
         return;
     }

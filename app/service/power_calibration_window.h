@@ -31,7 +31,6 @@ public:
         std::array<int, kBins> high;
     };
     static void AddBinTable(ReportDocument& report, const BinTable& table);
-    BinTable BarValues() const;
     // A bin byte read, limited to the values the bars take.
     static int LimitedBin(std::uint8_t byte);
 
@@ -69,6 +68,7 @@ private:
     void ConnectBin(int i, bool high);
     void SelectBin(int i, bool high);
     Selection Selected() const;
+    BinTable BarValues() const;
 
     void EnableValueControls(bool enabled) override;
     void ShowNoValues() override;

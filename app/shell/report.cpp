@@ -21,16 +21,6 @@ std::string Joined(std::initializer_list<toolkit::PrintItem> items) {
     return line;
 }
 
-void ShowFailure(const PrintFailureBox& failure) {
-    const auto& [line1, line2, line3, line4] = failure.lines;
-    if (failure.kind == PrintFailureBox::Kind::Plain) {
-        platform::MessageBox(0, MessageBoxLines(line1, line2, line3, line4).c_str(),
-                             failure.title.c_str(), static_cast<unsigned>(failure.flags));
-    } else {
-        ShowMessageBox(line1, line2, line3, line4, failure.flags, failure.title);
-    }
-}
-
 void Send(const ReportDocument& document) {
     toolkit::Printer& printer = toolkit::Printer::Instance();
     if (document.orientation == ReportOrientation::Landscape) {
@@ -68,6 +58,19 @@ std::vector<std::string> ReportHeader(std::string_view title, HeaderForm form) {
     return lines;
 }
 
+void ShowPrintFailure(const PrintFailureBox& failure) {
+    const auto& [line1, line2, line3, line4] = failure.lines;
+    if (failure.kind == PrintFailureBox::Kind::Plain) {
+        platform::MessageBox(0, MessageBoxLines(line1, line2, line3, line4).c_str(),
+                             failure.title.c_str(), static_cast<unsigned>(failure.flags));
+    } else {
+        ShowMessageBox(line1, line2, line3, line4, failure.flags, failure.title);
+    }
+    if (failure.clearsStatus) {
+        ShowStatusMessage(kEmptyMessage);
+    }
+}
+
 bool PrintReport(toolkit::Control& pointerWindow, const ReportBuild& build,
                  const PrintFailureBox& failure) {
     ShowStatusMessage(kPrintingMessage);
@@ -78,9 +81,9 @@ bool PrintReport(toolkit::Control& pointerWindow, const ReportBuild& build,
         sent = true;
     } catch (...) {
         toolkit::Printer::Instance().KillDoc();
-        ShowFailure(failure);
+        ShowPrintFailure(failure);
     }
-    if (sent || failure.clearsStatus) {
+    if (sent) {
         ShowStatusMessage(kEmptyMessage);
     }
     pointerWindow.SetMousePointer(toolkit::Pointer::Default);

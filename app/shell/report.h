@@ -76,6 +76,9 @@ struct PrintFailureBox {
 inline const PrintFailureBox kPlainPrintFailure{PrintFailureBox::Kind::Plain};
 inline const PrintFailureBox kSharedPrintFailure{};
 
+// The failure box, then the empty status line when the box asks for it.
+void ShowPrintFailure(const PrintFailureBox& failure);
+
 using ReportBuild = std::function<ReportDocument()>;
 
 // Prints the document that build returns, with the hourglass on pointerWindow. Any failure of
