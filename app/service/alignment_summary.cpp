@@ -6,6 +6,7 @@
 #include "service/deviation_calibration_window.h"
 #include "service/power_calibration_window.h"
 #include "service/receiver_windows.h"
+#include "service/relative_value_window.h"
 #include "shell/forms.h"
 #include "shell/main_window.h"
 #include "shell/message_box.h"
@@ -21,8 +22,6 @@ constexpr int kYesNoDefaultNo = 260;
 constexpr int kAnswerNo = 7;
 constexpr std::int16_t kPrintingMessage = 128;
 constexpr std::int16_t kCommunicationsFailed = 35;
-constexpr int kWarpMaximum = 127;
-constexpr int kRepeaterWarpMaximum = 215;
 
 const PrintFailureBox kSummaryFailure{
     PrintFailureBox::Kind::Shared,
@@ -145,9 +144,8 @@ ReportDocument SummaryDocument(const SummaryValues& values) {
     report.Add({"25 KHz Relative Value: ", values.squelch25[0]});
     report.Add();
 
-    const int maximum = bRepeater ? kRepeaterWarpMaximum : kWarpMaximum;
     report.Add({"Transmit Frequency Warp:"});
-    report.Add({"Relative Value: ", maximum - values.warp[0]});
+    report.Add({"Relative Value: ", FrequencyWarpWindow::WarpMaximum() - values.warp[0]});
     report.Add();
 
     report.Add({"Receive Level Set Adjustments:"});

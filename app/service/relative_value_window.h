@@ -68,6 +68,8 @@ class FrequencyWarpWindow final : public RelativeValueWindow {
 public:
     FrequencyWarpWindow();
     void Initialize_frmTransmitFrequencyWarp() { InitializeForm(); }
+    // M of the scale for the connected radio's kind.
+    static int WarpMaximum();
 
 private:
     std::int16_t ReadRadioValue(ServiceBuffer& value, ServiceBuffer& limit) override;

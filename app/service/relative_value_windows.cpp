@@ -38,8 +38,12 @@ FrequencyWarpWindow::FrequencyWarpWindow()
           true, {.min = 0, .max = kWarpMaximum, .design = kWarpMaximum, .keyHandler = true}),
       maximum_(kWarpMaximum) {}
 
+int FrequencyWarpWindow::WarpMaximum() {
+    return bRepeater ? kRepeaterWarpMaximum : kWarpMaximum;
+}
+
 std::int16_t FrequencyWarpWindow::ReadRadioValue(ServiceBuffer& value, ServiceBuffer& /*limit*/) {
-    maximum_ = bRepeater ? kRepeaterWarpMaximum : kWarpMaximum;
+    maximum_ = WarpMaximum();
     hsbRelative.SetMax(maximum_);
     return ReadWarpValue(CommPort, value.data());
 }
